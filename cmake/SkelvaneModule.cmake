@@ -1,0 +1,31 @@
+# One static library per subsystem folder: every .cpp below the folder belongs to it, so adding a
+# file never means editing a list, and two subsystems grow side by side without touching one file.
+function(skelvane_module target)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY SKELVANE_LIBRARIES ${target})
+endfunction()
+
+# One test executable per folder of tests/, each test case registered with CTest.
+function(skelvane_tests target)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+    SKELVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    SKELVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
+
+# Every child folder that has a CMakeLists.txt of its own.
+macro(skelvane_add_subdirectories)
+  file(GLOB _skelvane_children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _skelvane_children)
+  foreach(_child ${_skelvane_children})
+    if(IS_DIRECTORY ${_child} AND EXISTS ${_child}/CMakeLists.txt)
+      add_subdirectory(${_child})
+    endif()
+  endforeach()
+endmacro()
