@@ -1,0 +1,420 @@
+#include "engine/core/content_library.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/component.h"
+#include "engine/core/content_error.h"
+#include "engine/core/field_codecs.h"
+#include "engine/core/load_context.h"
+#include "engine/core/log.h"
+#include "engine/core/reflection.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+ContentLibrary*& CurrentLibrary() {
+  static ContentLibrary* library = nullptr;
+  return library;
+}
+
+std::string Relative(const fs::path& file, const fs::path& root) {
+  std::error_code ec;
+  fs::path rel = fs::relative(file, root.parent_path(), ec);
+  return (ec || rel.empty() ? file : rel).generic_string();
+}
+
+std::vector<fs::path> JsonFilesUnder(const fs::path& dir) {
+  std::vector<fs::path> files;
+  if (!fs::is_directory(dir)) return files;
+  for (auto& e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+  std::sort(files.begin(), files.end());  // the same order on every machine
+  return files;
+}
+
+// Builds objects of one file (a scene, a template or an asset) and resolves its references.
+class FileBuilder : public LoadContext {
+ public:
+  FileBuilder(const ContentLibrary& library, std::string file, World* world)
+      : library_(library), file_(std::move(file)), world_(world) {}
+
+  // Scenes: the file's root objects, for paths. Templates: the root paths are relative to.
+  std::vector<GameObject*> roots;
+  GameObject* templateRoot = nullptr;
+  std::vector<std::unique_ptr<GameObject>>* templateStorage = nullptr;
+
+  GameObject& Build(const json& entry, Transform* parent, const std::string& parentPath) {
+    std::string name = entry.is_object() && entry.contains("name") && entry["name"].is_string()
+                           ? entry["name"].get<std::string>()
+                           : std::string();
+    std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    object_ = path.empty() ? "<unnamed>" : path;
+    if (!entry.is_object()) Fail("", "expected an object, got " + JsonKind(entry));
+    static const char* kKeys[] = {"name", "tag", "layer", "active", "position", "rotation",
+                                  "scale", "components", "children", "template"};
+    for (auto& [k, _] : entry.items())
+      if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* s) { return k == s; }) == std::end(kKeys))
+        Fail(k, "unknown object entry");
+
+    GameObject* made = nullptr;
+    if (entry.contains("template")) {
+      if (!world_) Fail("template", "templates are copied into scenes only, not into other templates");
+      if (!entry["template"].is_string()) Fail("template", "expected a template name");
+      const GameObject* t = library_.Template(entry["template"].get<std::string>());
+      if (!t) Fail("template", "no template named \"" + entry["template"].get<std::string>() + "\"");
+      made = &world_->CloneDormant(*t);
+      if (name.empty()) {
+        path = parentPath.empty() ? made->name : parentPath + "/" + made->name;
+        object_ = path;
+      }
+    } else {
+      if (name.empty()) Fail("name", "every object needs a name");
+      made = NewObject(name);
+    }
+    GameObject& o = *made;
+    if (!name.empty()) o.name = name;
+    if (parent) o.transform().SetParent(parent, false);
+    else if (world_) roots.push_back(&o);
+    if (entry.contains("tag")) o.tag = Get<std::string>(entry, "tag");
+    if (entry.contains("layer")) {
+      int layer = Get<int>(entry, "layer");
+      if (layer < 0 || layer > 31) Fail("layer", "expected a layer from 0 to 31");
+      o.layer = layer;
+    }
+    if (entry.contains("active")) o.SetActive(Get<bool>(entry, "active"));
+    LoadValue(entry, "position", o.transform().localPosition);
+    LoadValue(entry, "rotation", o.transform().localRotation);
+    LoadValue(entry, "scale", o.transform().localScale);
+
+    if (entry.contains("components")) {
+      const json& comps = entry["components"];
+      if (!comps.is_array()) Fail("components", "expected a list");
+      for (size_t i = 0; i < comps.size(); ++i) LoadComponent(o, comps[i], i);
+    }
+    if (entry.contains("children")) {
+      const json& children = entry["children"];
+      if (!children.is_array()) Fail("children", "expected a list");
+      for (const json& c : children) Build(c, &o.transform(), path);
+      object_ = path;
+    }
+    return o;
+  }
+
+  void RunFixups() {
+    for (auto& f : fixups_) {
+      try {
+        f.fixup();
+      } catch (const FieldError& e) {
+        throw ContentError(file_, f.object, f.field, e.what());
+      }
+    }
+    fixups_.clear();
+  }
+
+  Object* ResolveReference(const std::string& text, std::string& reason) override {
+    if (text.rfind("template:", 0) == 0) {
+      const GameObject* t = library_.Template(text.substr(9));
+      if (!t) reason = "no template named \"" + text.substr(9) + "\"";
+      return const_cast<GameObject*>(t);
+    }
+    if (text.rfind("asset:", 0) == 0) {
+      std::string rest = text.substr(6);
+      size_t slash = rest.rfind('/');
+      DataAsset* a = slash == std::string::npos ? nullptr : library_.Asset(rest.substr(0, slash), rest.substr(slash + 1));
+      if (!a) reason = "no asset \"" + rest + "\" (expected \"asset:Folder/Name\")";
+      return a;
+    }
+    if (templateRoot) {
+      if (text == "." || text.empty()) return templateRoot;
+      if (Transform* t = templateRoot->transform().Find(text.c_str())) return &t->gameObject();
+      reason = "no object \"" + text + "\" in this template";
+      return nullptr;
+    }
+    size_t slash = text.find('/');
+    std::string first = text.substr(0, slash);
+    for (GameObject* r : roots) {
+      if (r->name != first) continue;
+      if (slash == std::string::npos) return r;
+      if (Transform* t = r->transform().Find(text.c_str() + slash + 1)) return &t->gameObject();
+    }
+    reason = "no object \"" + text + "\" in this file";
+    return nullptr;
+  }
+
+  void Defer(std::function<void()> fixup) override { fixups_.push_back({object_, FieldPath(), std::move(fixup)}); }
+
+  [[noreturn]] void Fail(const std::string& field, const std::string& reason) const {
+    throw ContentError(file_, object_, field, reason);
+  }
+
+  void LoadAssetFields(DataAsset& asset, const TypeInfo& type, const json& entry) {
+    object_ = asset.folder + "/" + asset.name;
+    try {
+      LoadFields(type, entry, &asset, *this, {"type"});
+    } catch (const FieldError& e) {
+      SplitAndFail(e.what());
+    }
+  }
+
+ private:
+  struct Fixup {
+    std::string object, field;
+    std::function<void()> fixup;
+  };
+
+  GameObject* NewObject(const std::string& name) {
+    if (world_) return &world_->CreateDormant(name);
+    templateStorage->push_back(std::make_unique<GameObject>(nullptr, name));
+    return templateStorage->back().get();
+  }
+
+  template <typename T>
+  T Get(const json& entry, const char* key) {
+    T value{};
+    LoadValue(entry, key, value);
+    return value;
+  }
+
+  template <typename T>
+  void LoadValue(const json& entry, const char* key, T& out) {
+    if (!entry.contains(key)) return;
+    try {
+      CodecFor<T>().Load(entry[key], &out, *this);
+    } catch (const FieldError& e) {
+      Fail(key, e.what());
+    }
+  }
+
+  // A codec's reason reads "Type.Field: reason": the field part goes where the loader names fields.
+  [[noreturn]] void SplitAndFail(const std::string& what) const {
+    size_t sep = what.find(": ");
+    if (sep == std::string::npos) Fail("", what);
+    Fail(what.substr(0, sep), what.substr(sep + 2));
+  }
+
+  void LoadComponent(GameObject& o, const json& entry, size_t index) {
+    std::string at = fmt::format("components[{}]", index);
+    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+      Fail(at, "expected {\"type\": \"ComponentName\", ...}");
+    std::string typeName = entry["type"].get<std::string>();
+    const TypeInfo* type = TypeRegistry::Global().Find(typeName);
+    if (!type || type->kind != TypeKind::Component) Fail(at, "unknown component type \"" + typeName + "\"");
+    Component* target = nullptr;
+    // A template copy's component of the same type takes the overrides.
+    for (auto& c : o.Components())
+      if (TypeRegistry::Global().TypeOf(*c) == type) target = c.get();
+    if (!target) {
+      if (!type->makeComponent) Fail(at, "component type \"" + typeName + "\" cannot be created from content");
+      std::unique_ptr<Component> c = type->makeComponent();
+      target = c.get();
+      o.Attach(std::move(c));
+    }
+    try {
+      LoadFields(*type, entry, target, *this, {"type"});
+    } catch (const FieldError& e) {
+      SplitAndFail(e.what());
+    }
+  }
+
+  const ContentLibrary& library_;
+  std::string file_;
+  World* world_;
+  std::string object_;
+  std::vector<Fixup> fixups_;
+};
+
+class FileSceneBuilder : public SceneBuilder {
+ public:
+  FileSceneBuilder(const ContentLibrary& library, json document, std::string file)
+      : document_(std::move(document)), file_(std::move(file)), library_(library) {}
+
+  bool Step(World& world, int sceneIndex, int budget) override {
+    if (!builder_) {
+      builder_ = std::make_unique<FileBuilder>(library_, file_, &world);
+      if (!document_.is_object() || !document_.contains("objects") || !document_["objects"].is_array())
+        throw ContentError(file_, "", "objects", "a scene file needs an \"objects\" list");
+      for (auto& [k, _] : document_.items())
+        if (k != "objects") throw ContentError(file_, "", k, "unknown scene entry");
+    }
+    const json& objects = document_["objects"];
+    for (int n = 0; n < budget && next_ < objects.size(); ++n, ++next_) {
+      GameObject& root = builder_->Build(objects[next_], nullptr, "");
+      world.AdoptIntoScene(root, sceneIndex);
+    }
+    if (next_ < objects.size()) return false;
+    builder_->RunFixups();
+    return true;
+  }
+
+  float Progress() const override {
+    size_t total = document_.contains("objects") ? document_["objects"].size() : 0;
+    return total == 0 ? 1.0f : static_cast<float>(next_) / static_cast<float>(total);
+  }
+
+ private:
+  json document_;
+  std::string file_;
+  const ContentLibrary& library_;
+  std::unique_ptr<FileBuilder> builder_;
+  size_t next_ = 0;
+};
+}  // namespace
+
+ContentLibrary::ContentLibrary() { CurrentLibrary() = this; }
+ContentLibrary::~ContentLibrary() {
+  if (CurrentLibrary() == this) CurrentLibrary() = nullptr;
+}
+ContentLibrary* ContentLibrary::Current() { return CurrentLibrary(); }
+
+json ContentLibrary::ReadJson(const fs::path& file, const fs::path& root) {
+  std::ifstream in(file);
+  if (!in) throw ContentError(Relative(file, root), "", "", "cannot be read");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  try {
+    return json::parse(ss.str());
+  } catch (const json::parse_error& e) {
+    throw ContentError(Relative(file, root), "", "", std::string("not valid JSON: ") + e.what());
+  }
+}
+
+void ContentLibrary::Load(const fs::path& root) {
+  root_ = root;
+  CurrentLibrary() = this;
+  if (!fs::is_directory(root)) throw ContentError(root.generic_string() + ": no such content folder");
+  fs::path list = root / "scenes" / "scenes.json";
+  scenes_.clear();
+  if (fs::exists(list)) {
+    json doc = ReadJson(list, root);
+    std::string file = Relative(list, root);
+    if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array())
+      throw ContentError(file, "", "scenes", "expected a list of scene names");
+    for (auto& s : doc["scenes"]) {
+      if (!s.is_string()) throw ContentError(file, "", "scenes", "expected scene names");
+      std::string name = s.get<std::string>();
+      if (std::find(scenes_.begin(), scenes_.end(), name) != scenes_.end())
+        throw ContentError(file, "", "scenes", "scene \"" + name + "\" listed twice");
+      if (!fs::exists(root / "scenes" / (name + ".json")))
+        throw ContentError(file, "", "scenes", "no file for scene \"" + name + "\"");
+      scenes_.push_back(name);
+    }
+  }
+  LoadAssets();
+  LoadTemplates();
+}
+
+void ContentLibrary::LoadAssets() {
+  assets_.clear();
+  assetViews_.clear();
+  fs::path dir = root_ / "assets";
+  struct Pending {
+    DataAsset* asset;
+    const TypeInfo* type;
+    json document;
+    std::string file;
+  };
+  std::vector<Pending> pending;
+  for (const fs::path& file : JsonFilesUnder(dir)) {
+    std::string rel = Relative(file, root_);
+    fs::path inFolder = fs::relative(file, dir);
+    std::string folder = inFolder.begin()->generic_string();
+    if (inFolder.begin() == inFolder.end() || std::next(inFolder.begin()) == inFolder.end())
+      throw ContentError(rel, "", "", "an asset file belongs in a folder under assets/");
+    json doc = ReadJson(file, root_);
+    std::string name = file.stem().string();
+    if (!doc.is_object() || !doc.contains("type") || !doc["type"].is_string())
+      throw ContentError(rel, folder + "/" + name, "type", "an asset needs its \"type\"");
+    const TypeInfo* type = TypeRegistry::Global().Find(doc["type"].get<std::string>());
+    if (!type || type->kind != TypeKind::DataAsset || !type->makeAsset)
+      throw ContentError(rel, folder + "/" + name, "type", "unknown asset type \"" + doc["type"].get<std::string>() + "\"");
+    for (DataAsset* existing : assetViews_[folder])
+      if (existing->name == name) throw ContentError(rel, folder + "/" + name, "", "duplicate asset name in " + folder);
+    std::unique_ptr<DataAsset> asset = type->makeAsset();
+    asset->name = name;
+    asset->folder = folder;
+    pending.push_back({asset.get(), type, std::move(doc), rel});
+    assetViews_[folder].push_back(asset.get());
+    assets_[folder].push_back(std::move(asset));
+  }
+  // Fields load once every asset exists, so assets may refer to each other in any order.
+  for (Pending& p : pending) {
+    FileBuilder b(*this, p.file, nullptr);
+    b.LoadAssetFields(*p.asset, *p.type, p.document);
+    b.RunFixups();
+  }
+}
+
+void ContentLibrary::LoadTemplates() {
+  templates_.clear();
+  templateParts_.clear();
+  std::vector<std::pair<std::unique_ptr<FileBuilder>, std::string>> builders;
+  for (const fs::path& file : JsonFilesUnder(root_ / "templates")) {
+    std::string rel = Relative(file, root_);
+    json doc = ReadJson(file, root_);
+    std::string name = file.stem().string();
+    if (templates_.count(name)) throw ContentError(rel, name, "", "duplicate template name");
+    if (doc.is_object() && doc.contains("name") && doc["name"] != name)
+      throw ContentError(rel, name, "name", "a template's name must be its file name");
+    if (doc.is_object() && !doc.contains("name")) doc["name"] = name;
+    auto builder = std::make_unique<FileBuilder>(*this, rel, nullptr);
+    builder->templateStorage = &templateParts_;
+    GameObject& root = builder->Build(doc, nullptr, "");
+    builder->templateRoot = &root;
+    // The root is owned by templates_, its parts by templateParts_.
+    auto it = std::find_if(templateParts_.begin(), templateParts_.end(), [&](auto& p) { return p.get() == &root; });
+    templates_[name] = std::move(*it);
+    templateParts_.erase(it);
+    builders.emplace_back(std::move(builder), name);
+  }
+  for (auto& [b, name] : builders) b->RunFixups();
+}
+
+const GameObject* ContentLibrary::Template(const std::string& name) const {
+  auto it = templates_.find(name);
+  return it == templates_.end() ? nullptr : it->second.get();
+}
+
+DataAsset* ContentLibrary::Asset(const std::string& folder, const std::string& name) const {
+  auto it = assetViews_.find(folder);
+  if (it == assetViews_.end()) return nullptr;
+  for (DataAsset* a : it->second)
+    if (a->name == name) return a;
+  return nullptr;
+}
+
+const std::vector<DataAsset*>& ContentLibrary::AssetsIn(const std::string& folder) const {
+  static const std::vector<DataAsset*> none;
+  auto it = assetViews_.find(folder);
+  return it == assetViews_.end() ? none : it->second;
+}
+
+int ContentLibrary::SceneIndex(const std::string& name) const {
+  auto it = std::find(scenes_.begin(), scenes_.end(), name);
+  return it == scenes_.end() ? -1 : static_cast<int>(it - scenes_.begin());
+}
+
+std::string ContentLibrary::SceneName(int index) const {
+  return index >= 0 && index < static_cast<int>(scenes_.size()) ? scenes_[static_cast<size_t>(index)] : std::string();
+}
+
+std::unique_ptr<SceneBuilder> ContentLibrary::BeginScene(const std::string& name) {
+  fs::path file = root_ / "scenes" / (name + ".json");
+  return std::make_unique<FileSceneBuilder>(*this, ReadJson(file, root_), Relative(file, root_));
+}
+
+void ContentLibrary::ValidateScenes() {
+  for (const std::string& name : scenes_) {
+    // Built but never activated: no component runs, so validation has no side effects.
+    World scratch;
+    auto builder = BeginScene(name);
+    builder->Step(scratch, SceneIndex(name), 1 << 30);
+  }
+}
+
+}  // namespace engine
