@@ -1,0 +1,158 @@
+#include "app/common/run_options.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cstdlib>
+
+#ifndef SKELVANE_DEFAULT_CONTENT
+#define SKELVANE_DEFAULT_CONTENT "content"
+#endif
+
+namespace app {
+namespace {
+const std::vector<FlagSpec>& CommonFlags() {
+  static const std::vector<FlagSpec> flags = {
+      {"content", true, "DIR      the content folder"},
+      {"save-dir", true, "DIR     the folder of the preference stores (a fresh folder is a fresh install)"},
+      {"seed", true, "N           the random seed"},
+      {"dt", true, "SECONDS       the fixed frame step (default 1/60)"},
+      {"max-seconds", true, "S    game time to run at most"},
+      {"mission", true, "N        play mission N"},
+      {"survival", false, "       play survival"},
+      {"player", true, "KIND       idle, bot or script"},
+      {"input", true, "FILE       scripted touches and gestures (JSON lines)"},
+      {"trace", true, "FILE       event trace as JSON lines (- for standard output)"},
+      {"json", false, "           a one-line JSON summary at the end"},
+      {"screen", true, "WxH        the touch coordinate space in pixels (default 1080x1920)"},
+      {"now", true, "ISO-8601     the current UTC time, e.g. 2026-01-02T03:04:05Z"},
+      {"offline", false, "        no internet connection"},
+      {"ads", true, "MODE         rewarded ads: ready, not-ready or skip"},
+      {"help", false, "           this text"},
+  };
+  return flags;
+}
+
+bool ParseDouble(const std::string& s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return !s.empty() && end && *end == '\0';
+}
+
+template <typename T>
+bool ParseInt(const std::string& s, T& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+std::string UsageText(const std::string& program, const std::vector<FlagSpec>& extra) {
+  std::string s = fmt::format("usage: {} [flags]\n", program);
+  for (const auto* list : {&CommonFlags(), &extra})
+    for (const FlagSpec& f : *list) s += fmt::format("  --{} {}\n", f.name, f.help);
+  return s;
+}
+
+bool ParseRunOptions(int argc, char** argv, const std::vector<FlagSpec>& extra, RunOptions& o,
+                     std::vector<std::pair<std::string, std::string>>& extraValues, std::string& error) {
+  o.contentDir = SKELVANE_DEFAULT_CONTENT;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg.rfind("--", 0) != 0) {
+      error = fmt::format("unexpected argument \"{}\" (flags start with --)", arg);
+      return false;
+    }
+    std::string name = arg.substr(2), value;
+    bool inlineValue = false;
+    if (size_t eq = name.find('='); eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+      inlineValue = true;
+    }
+    const FlagSpec* spec = nullptr;
+    bool isExtra = false;
+    for (const FlagSpec& f : CommonFlags())
+      if (f.name == name) spec = &f;
+    for (const FlagSpec& f : extra)
+      if (f.name == name) spec = &f, isExtra = true;
+    if (!spec) {
+      error = fmt::format("unknown flag --{}", name);
+      return false;
+    }
+    if (spec->takesValue && !inlineValue) {
+      if (i + 1 >= argc) {
+        error = fmt::format("--{} needs a value", name);
+        return false;
+      }
+      value = argv[++i];
+    } else if (!spec->takesValue && inlineValue) {
+      error = fmt::format("--{} takes no value", name);
+      return false;
+    }
+    auto bad = [&](const char* expected) {
+      error = fmt::format("--{}: expected {}, got \"{}\"", name, expected, value);
+      return false;
+    };
+    if (isExtra) {
+      extraValues.emplace_back(name, value);
+    } else if (name == "help") {
+      error = "help";
+      return false;
+    } else if (name == "content") {
+      o.contentDir = value;
+    } else if (name == "save-dir") {
+      if (value.empty()) return bad("a folder");
+      o.saveDir = value;
+    } else if (name == "seed") {
+      if (!ParseInt(value, o.seed)) return bad("a whole number of at least 0");
+    } else if (name == "dt") {
+      if (!ParseDouble(value, o.dt) || !(o.dt > 0) || o.dt > 1) return bad("a number of seconds above 0 and at most 1");
+    } else if (name == "max-seconds") {
+      if (!ParseDouble(value, o.maxSeconds) || !(o.maxSeconds > 0) || o.maxSeconds > 1e7) return bad("a number of seconds above 0");
+    } else if (name == "mission") {
+      int n = 0;
+      if (!ParseInt(value, n) || n < 1) return bad("a mission number of at least 1");
+      o.mission = n;
+    } else if (name == "survival") {
+      o.survival = true;
+    } else if (name == "player") {
+      if (value == "idle") o.player = PlayerKind::Idle;
+      else if (value == "bot") o.player = PlayerKind::Bot;
+      else if (value == "script") o.player = PlayerKind::Script;
+      else return bad("idle, bot or script");
+    } else if (name == "input") {
+      o.inputFile = value;
+    } else if (name == "trace") {
+      if (value.empty()) return bad("a file or -");
+      o.traceFile = value;
+    } else if (name == "json") {
+      o.json = true;
+    } else if (name == "screen") {
+      size_t x = value.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !ParseInt(value.substr(0, x), w) || !ParseInt(value.substr(x + 1), h) || w < 16 ||
+          h < 16 || w > 16384 || h > 16384)
+        return bad("WIDTHxHEIGHT in pixels, e.g. 1080x1920");
+      o.screenWidth = w;
+      o.screenHeight = h;
+    } else if (name == "now") {
+      o.now = value;
+    } else if (name == "offline") {
+      o.offline = true;
+    } else if (name == "ads") {
+      if (value != "ready" && value != "not-ready" && value != "skip") return bad("ready, not-ready or skip");
+      o.ads = value;
+    }
+  }
+  if (o.mission && o.survival) {
+    error = "--mission and --survival exclude each other";
+    return false;
+  }
+  if (o.player == PlayerKind::Script && o.inputFile.empty()) {
+    error = "--player script needs --input FILE";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace app

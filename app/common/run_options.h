@@ -1,0 +1,46 @@
+#pragma once
+// The command-line options the game's executables share, and their parser. Flags keep their meaning
+// once added; a bad flag or value is refused with a clear message, never guessed at.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class PlayerKind { Idle, Bot, Script };
+
+struct RunOptions {
+  std::string contentDir;  // default: the content folder of the source tree
+  std::string saveDir;     // default: the user's data folder
+  uint64_t seed = 1;
+  double dt = 1.0 / 60.0;
+  double maxSeconds = 120;
+  std::optional<int> mission;  // none: survival or menus
+  bool survival = false;
+  PlayerKind player = PlayerKind::Idle;
+  std::string inputFile;
+  std::string traceFile;  // "-" is standard output
+  bool json = false;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  std::string now;  // ISO-8601 UTC, for the injectable clock
+  bool offline = false;
+  std::string ads = "ready";
+};
+
+struct FlagSpec {
+  std::string name;  // without the leading dashes
+  bool takesValue;
+  std::string help;
+};
+
+// Parses argv into options. On a fault returns false with `error` set ("--dt: expected a number of
+// seconds above 0, got \"x\""). `extra` lists flags that only one executable knows; their values go to
+// `extraValues` in order of appearance.
+bool ParseRunOptions(int argc, char** argv, const std::vector<FlagSpec>& extra, RunOptions& options,
+                     std::vector<std::pair<std::string, std::string>>& extraValues, std::string& error);
+
+std::string UsageText(const std::string& program, const std::vector<FlagSpec>& extra);
+
+}  // namespace app

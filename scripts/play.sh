@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Fresh machine to the game: dependencies, build, then the game in a window. Without a display it
+# says so and plays a short headless battle instead, printing its summary.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${SKELVANE_BUILD_DIR:-$root/build}"
+bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/build.sh"
+if [ -x "$build/app/window/skelvane" ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$build/app/window/skelvane" "$@"
+fi
+echo "No display here: playing a headless battle with skelvane-sim instead (see README, 'Watching a headless battle')."
+exec "$build/app/sim/skelvane-sim" --survival --max-seconds 90 --json "$@"
