@@ -1,0 +1,81 @@
+#include "platform/files/durable_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+namespace platform {
+namespace {
+
+std::string Describe(std::string_view step, const std::filesystem::path& path) {
+  return fmt::format("{} {}: {}", step, path.string(), std::strerror(errno));
+}
+
+bool WriteAll(int fd, std::string_view content) {
+  size_t done = 0;
+  while (done < content.size()) {
+    ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SyncFolder(const std::filesystem::path& folder, std::string& error) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    error = Describe("cannot open folder", folder);
+    return false;
+  }
+  bool ok = ::fsync(fd) == 0;
+  if (!ok) error = Describe("cannot sync folder", folder);
+  ::close(fd);
+  return ok;
+}
+
+bool WriteFileDurably(const std::filesystem::path& path, std::string_view content, mode_t mode, std::string& error) {
+  std::filesystem::path temporary = path;
+  temporary += ".new";
+  ::unlink(temporary.c_str());  // left by a crash during an earlier write
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+  if (fd < 0) {
+    error = Describe("cannot create", temporary);
+    return false;
+  }
+  // The umask may have taken bits away, never added them; set the exact mode all the same.
+  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, content) && ::fsync(fd) == 0;
+  if (!ok) error = Describe("cannot write", temporary);
+  ::close(fd);
+  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    error = Describe("cannot rename into", path);
+    ok = false;
+  }
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return SyncFolder(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path(), error);
+}
+
+std::optional<std::string> ReadSmallFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return content.str();
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#include "platform/sqlite/damaged_store_handler.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "platform/device/clock.h"
+#include "platform/dialogs/toast_service.h"
+#include "platform/files/durable_file.h"
+
+namespace platform {
+namespace {
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
+  std::filesystem::path out = path;
+  out += std::string(suffix);
+  return out;
+}
+
+}  // namespace
+
+DamagedStoreHandler::DamagedStoreHandler(const Clock& clock, ToastService& toasts, StoreNotices notices)
+    : clock_(clock), toasts_(toasts), notices_(std::move(notices)) {}
+
+std::filesystem::path DamagedStoreHandler::MoveAside(const std::filesystem::path& file, std::string_view what,
+                                                     std::string_view reason, bool tellPlayer) {
+  std::error_code ec;
+  // Two failures within one second (or a clock held still by a test) must not overwrite a backup.
+  std::string stamp = ".damaged-" + FormatCompactUtcTime(clock_.UtcNow());
+  std::filesystem::path backup = WithSuffix(file, stamp);
+  for (int n = 2; std::filesystem::exists(backup, ec); ++n) backup = WithSuffix(file, stamp + "-" + std::to_string(n));
+
+  bool moved = std::rename(file.c_str(), backup.c_str()) == 0;
+  if (moved) {
+    // The companions follow SQLite's naming, so the backup opens with its last commits in place.
+    for (const char* companion : {"-wal", "-shm"}) {
+      std::filesystem::path from = WithSuffix(file, companion);
+      if (std::filesystem::exists(from, ec)) std::rename(from.c_str(), WithSuffix(backup, companion).c_str());
+    }
+    std::string error;
+    if (!SyncFolder(file.parent_path(), error)) engine::LogWarning("{}", error);
+    engine::LogWarning("The {} ({}) could not be used: {}. It was moved aside to {} and the game goes on with defaults.",
+                       what, file.string(), reason, backup.string());
+    if (tellPlayer) toasts_.ShowToast(notices_.damagedToast, ToastDuration::Long);
+  } else {
+    engine::LogError("The {} ({}) could not be used: {}, and could not be moved aside.", what, file.string(), reason);
+    backup.clear();
+  }
+  return backup;
+}
+
+void DamagedStoreHandler::ReportUnavailable(const std::filesystem::path& file, std::string_view what,
+                                            std::string_view reason) {
+  engine::LogError("The {} ({}) cannot be opened: {}. This session's changes to it will not be kept.", what,
+                   file.string(), reason);
+  toasts_.ShowToast(notices_.unavailableToast, ToastDuration::Long);
+}
+
+}  // namespace platform
