@@ -1,14 +1,15 @@
 #pragma once
 // Start-up of the whole game, shared by the headless simulator and the window: registers every type
-// with the reflection registry, loads and validates the content, makes the world with the engine's
-// services in their frame phases, and loads the first scene. The executables add their own input source,
-// renderer and sound device around it.
+// with the reflection registry, makes the platform services from the run options, loads and validates
+// the content, makes the world with the engine's services in their frame phases, and loads the first
+// scene. The executables add their own input source, renderer and sound device around it.
 #include <memory>
 #include <string>
 
 #include "app/common/run_options.h"
 #include "engine/core/content_library.h"
 #include "engine/core/world.h"
+#include "platform/services.h"
 
 namespace app {
 
@@ -17,17 +18,23 @@ class GameHost {
   explicit GameHost(RunOptions options);
   ~GameHost();
 
-  // Throws engine::ContentError for bad content.
+  // Makes the services and loads the content (throws engine::ContentError for bad content), without
+  // loading a scene yet, so that observers can subscribe first.
+  void Prepare();
+  // Loads the first scene of the scene list.
   void Start();
 
   engine::World& world() { return *world_; }
   engine::ContentLibrary& content() { return content_; }
+  platform::Services& services() { return services_; }
   const RunOptions& options() const { return options_; }
 
-  void Step(float seconds) { world_->Step(seconds); }
+  // One frame of `seconds` of real time.
+  void Step(float seconds);
 
  private:
   RunOptions options_;
+  platform::Services services_;
   engine::ContentLibrary content_;
   std::unique_ptr<engine::World> world_;
 };

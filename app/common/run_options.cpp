@@ -136,12 +136,21 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagSpec>& extra, 
       o.screenWidth = w;
       o.screenHeight = h;
     } else if (name == "now") {
-      o.now = value;
+      auto parsed = platform::ParseUtcTime(value);
+      if (!parsed.Ok()) {
+        error = "--now: " + parsed.Error();
+        return false;
+      }
+      o.now = parsed.Value();
     } else if (name == "offline") {
       o.offline = true;
     } else if (name == "ads") {
-      if (value != "ready" && value != "not-ready" && value != "skip") return bad("ready, not-ready or skip");
-      o.ads = value;
+      auto parsed = platform::ParseAdsMode(value);
+      if (!parsed.Ok()) {
+        error = "--ads: " + parsed.Error();
+        return false;
+      }
+      o.ads = parsed.Value();
     }
   }
   if (o.mission && o.survival) {

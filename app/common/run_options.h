@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/ads_mode.h"
+#include "platform/device/utc_time.h"
+
 namespace app {
 
 enum class PlayerKind { Idle, Bot, Script };
@@ -24,9 +27,9 @@ struct RunOptions {
   bool json = false;
   int screenWidth = 1080;
   int screenHeight = 1920;
-  std::string now;  // ISO-8601 UTC, for the injectable clock
+  std::optional<platform::UtcTime> now;  // the injectable clock's start; none: the system clock
   bool offline = false;
-  std::string ads = "ready";
+  platform::AdsMode ads = platform::AdsMode::Ready;
 };
 
 struct FlagSpec {

@@ -5,6 +5,7 @@
 #include "app/common/game_host.h"
 #include "app/common/run_options.h"
 #include "app/common/trace.h"
+#include "app/common/trace_hooks.h"
 #include "app/sim/sim_run.h"
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
@@ -27,15 +28,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   app::GameHost host(options);
-  try {
-    host.Start();
-  } catch (const engine::ContentError& e) {
-    std::fprintf(stderr, "skelvane-sim: bad content: %s\n", e.what());
-    return 3;
-  }
-  app::SimRun run(host, trace);
   nlohmann::ordered_json summary;
   try {
+    host.Prepare();
+    app::TraceHooks hooks(host, trace);
+    host.Start();
+    app::SimRun run(host, trace);
     summary = run.Run();
   } catch (const engine::ContentError& e) {
     std::fprintf(stderr, "skelvane-sim: bad content: %s\n", e.what());
