@@ -75,10 +75,16 @@ void FieldTraits<CallbackList>::Load(const nlohmann::json& v, void* f, LoadConte
     if (!e.contains("operation") || !e["operation"].is_string()) throw FieldError(at + ".operation: expected a text");
     CallbackEntry& entry = list.Entries()[i];
     entry.operation = e["operation"].get<std::string>();
-    entry.arg = e.contains("arg") ? LoadArg(e["arg"], &entry.arg, ctx) : OperationArg{};
     std::string text = e["target"].get<std::string>();
     CallbackEntry* slot = &entry;
+    // Both fix-ups below (the target's and an object argument's) name the entry: "Button.OnClick[2]".
     ctx.fieldStack.push_back(at);
+    try {
+      entry.arg = e.contains("arg") ? LoadArg(e["arg"], &entry.arg, ctx) : OperationArg{};
+    } catch (const FieldError& error) {
+      ctx.fieldStack.pop_back();
+      throw FieldError(at + "." + error.what());
+    }
     ctx.Defer([slot, text, &ctx] {
       std::string reason;
       auto* go = dynamic_cast<GameObject*>(ctx.ResolveReference(text, reason));

@@ -74,6 +74,9 @@ class Component : public Object {
   GameObject* owner_ = nullptr;
   bool created_ = false;
   bool started_ = false;
+  // Between an OnActivate and its OnDeactivate. An object can be switched while its tree is still
+  // coming to life, so the object's state alone cannot say which of the two a component heard last.
+  bool activated_ = false;
   bool pendingDestroy_ = false;
 };
 

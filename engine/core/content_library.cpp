@@ -209,6 +209,7 @@ class FileBuilder : public LoadContext {
     // A template copy's component of the same type takes the overrides.
     for (auto& c : o.Components())
       if (TypeRegistry::Global().TypeOf(*c) == type) target = c.get();
+    const bool overridesOnly = target != nullptr;  // the template gave it every required field
     if (!target) {
       if (!type->makeComponent) Fail(at, "component type \"" + typeName + "\" cannot be created from content");
       std::unique_ptr<Component> c = type->makeComponent();
@@ -216,7 +217,7 @@ class FileBuilder : public LoadContext {
       o.Attach(std::move(c));
     }
     try {
-      LoadFields(*type, entry, target, *this, {"type"});
+      LoadFields(*type, entry, target, *this, {"type"}, overridesOnly);
     } catch (const FieldError& e) {
       SplitAndFail(e.what());
     }
@@ -305,11 +306,13 @@ void ContentLibrary::Load(const fs::path& root) {
       scenes_.push_back(name);
     }
   }
-  LoadAssets();
-  LoadTemplates();
+  std::vector<std::function<void()>> assetReferences = LoadAssets();
+  std::vector<std::function<void()>> templateReferences = LoadTemplates();
+  for (auto& resolve : assetReferences) resolve();
+  for (auto& resolve : templateReferences) resolve();
 }
 
-void ContentLibrary::LoadAssets() {
+std::vector<std::function<void()>> ContentLibrary::LoadAssets() {
   assets_.clear();
   assetViews_.clear();
   fs::path dir = root_ / "assets";
@@ -343,17 +346,19 @@ void ContentLibrary::LoadAssets() {
     assets_[folder].push_back(std::move(asset));
   }
   // Fields load once every asset exists, so assets may refer to each other in any order.
+  std::vector<std::function<void()>> references;
   for (Pending& p : pending) {
-    FileBuilder b(*this, p.file, nullptr);
-    b.LoadAssetFields(*p.asset, *p.type, p.document);
-    b.RunFixups();
+    auto b = std::make_shared<FileBuilder>(*this, p.file, nullptr);
+    b->LoadAssetFields(*p.asset, *p.type, p.document);
+    references.push_back([b] { b->RunFixups(); });
   }
+  return references;
 }
 
-void ContentLibrary::LoadTemplates() {
+std::vector<std::function<void()>> ContentLibrary::LoadTemplates() {
   templates_.clear();
   templateParts_.clear();
-  std::vector<std::pair<std::unique_ptr<FileBuilder>, std::string>> builders;
+  std::vector<std::function<void()>> references;
   for (const fs::path& file : JsonFilesUnder(root_ / "templates")) {
     std::string rel = Relative(file, root_);
     json doc = ReadJson(file, root_);
@@ -362,7 +367,7 @@ void ContentLibrary::LoadTemplates() {
     if (doc.is_object() && doc.contains("name") && doc["name"] != name)
       throw ContentError(rel, name, "name", "a template's name must be its file name");
     if (doc.is_object() && !doc.contains("name")) doc["name"] = name;
-    auto builder = std::make_unique<FileBuilder>(*this, rel, nullptr);
+    auto builder = std::make_shared<FileBuilder>(*this, rel, nullptr);
     builder->templateStorage = &templateParts_;
     GameObject& root = builder->Build(doc, nullptr, "");
     builder->templateRoot = &root;
@@ -370,9 +375,9 @@ void ContentLibrary::LoadTemplates() {
     auto it = std::find_if(templateParts_.begin(), templateParts_.end(), [&](auto& p) { return p.get() == &root; });
     templates_[name] = std::move(*it);
     templateParts_.erase(it);
-    builders.emplace_back(std::move(builder), name);
+    references.push_back([builder] { builder->RunFixups(); });
   }
-  for (auto& [b, name] : builders) b->RunFixups();
+  return references;
 }
 
 const GameObject* ContentLibrary::Template(const std::string& name) const {
@@ -409,6 +414,14 @@ std::unique_ptr<SceneBuilder> ContentLibrary::BeginScene(const std::string& name
 }
 
 void ContentLibrary::ValidateScenes() {
+  // Each scratch world makes itself current, and leaves none current when it goes; the game's own
+  // world, if it already exists, must stay the current one.
+  struct KeepCurrent {
+    World* world = World::Current();
+    ~KeepCurrent() {
+      if (world) world->MakeCurrent();
+    }
+  } keep;
   for (const std::string& name : scenes_) {
     // Built but never activated: no component runs, so validation has no side effects.
     World scratch;

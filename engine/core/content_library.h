@@ -12,6 +12,7 @@
 // the root), "template:Name", "asset:Folder/Name".
 // Loading stops at the first fault with a ContentError naming the file, the object path and the field.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -50,6 +51,9 @@ class ContentLibrary : public SceneSource {
   // start-up rather than when the player first reaches it. Throws ContentError.
   void ValidateScenes();
 
+  // The scene list, in build order (index 0 first).
+  const std::vector<std::string>& SceneNames() const { return scenes_; }
+
   // SceneSource
   int SceneIndex(const std::string& name) const override;
   std::string SceneName(int index) const override;
@@ -59,8 +63,10 @@ class ContentLibrary : public SceneSource {
   static nlohmann::json ReadJson(const std::filesystem::path& file, const std::filesystem::path& root);
 
  private:
-  void LoadAssets();
-  void LoadTemplates();
+  // Each builds its files and returns what resolves their references. Assets and templates may refer
+  // to each other either way, so those run only once both are built.
+  std::vector<std::function<void()>> LoadAssets();
+  std::vector<std::function<void()>> LoadTemplates();
 
   std::filesystem::path root_;
   std::vector<std::string> scenes_;

@@ -129,7 +129,7 @@ std::string FieldTraits<Curve>::ToText(const void* f) const {
 const TypeInfo* FindRecordType(std::type_index type) { return TypeRegistry::Global().Find(type); }
 
 void LoadFields(const TypeInfo& type, const nlohmann::json& value, void* object, LoadContext& ctx,
-                std::initializer_list<const char*> reserved) {
+                std::initializer_list<const char*> reserved, bool overridesOnly) {
   if (!value.is_object()) throw FieldError("expected an object with the fields of " + type.name + ", got " + JsonKind(value));
   for (auto& [key, v] : value.items()) {
     bool skip = false;
@@ -146,6 +146,7 @@ void LoadFields(const TypeInfo& type, const nlohmann::json& value, void* object,
     }
     ctx.fieldStack.pop_back();
   }
+  if (overridesOnly) return;
   std::vector<const FieldInfo*> all;
   type.AllFields(all);
   for (const FieldInfo* f : all)

@@ -273,7 +273,8 @@ struct FieldTraits : FieldCodec {
 
 namespace engine {
 // Loads every key of `value` into the matching field of `object` (of registered type `type`); keys in
-// `reserved` are left to the caller. Unknown keys and missing required fields are errors.
+// `reserved` are left to the caller. Unknown keys are errors; so are missing required fields, unless
+// `overridesOnly` says the object already holds a full set (a template's copy taking overrides).
 void LoadFields(const TypeInfo& type, const nlohmann::json& value, void* object, LoadContext& ctx,
-                std::initializer_list<const char*> reserved);
+                std::initializer_list<const char*> reserved, bool overridesOnly = false);
 }  // namespace engine

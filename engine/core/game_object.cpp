@@ -34,7 +34,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     world_->order_.push_back(&c);
     c.created_ = true;
     c.OnCreate();
-    if (activeInHierarchy_ && !c.pendingDestroy_) c.OnActivate();
+    world_->ActivateComponent(c);
   }
 }
 

@@ -33,6 +33,9 @@ struct FieldOptions {
   std::string display;  // shown name, for lists of statistics (empty: not shown)
   std::string format;   // fmt format of the shown value, e.g. "{:.1f}s"
   bool required = false;
+  // Loads and copies the field in place of its type's own codec: for a value with limits of its own
+  // (a share from 0 to 1). It must outlive the registry, so it is normally a static.
+  const FieldCodec* codec = nullptr;
 };
 
 struct FieldInfo {

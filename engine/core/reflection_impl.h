@@ -21,8 +21,8 @@ template <typename F>
 TypeBuilder<C>& TypeBuilder<C>::Field(const char* name, F C::*member, FieldOptions options) {
   FieldInfo f;
   f.name = name;
+  f.codec = options.codec ? options.codec : &CodecFor<F>();
   f.options = std::move(options);
-  f.codec = &CodecFor<F>();
   f.address = [member](void* o) -> void* { return &(static_cast<C*>(o)->*member); };
   info_.fields.push_back(std::move(f));
   return *this;

@@ -116,7 +116,7 @@ void World::PropagateActive(GameObject& object, bool parentActive, std::vector<C
     if (now) {
       if (!c->created_) toCreate.push_back(c.get());
       toActivate.push_back(c.get());
-    } else if (c->created_) {
+    } else if (c->activated_) {
       toDeactivate.push_back(c.get());
     }
   }
@@ -126,13 +126,27 @@ void World::PropagateActive(GameObject& object, bool parentActive, std::vector<C
 
 void World::CreateAndActivate(std::vector<Component*>& toCreate, std::vector<Component*>& toActivate) {
   for (Component* c : toCreate) {
-    if (c->created_) continue;
+    // An earlier creation may have switched this object off again: it is created when it next
+    // becomes active instead.
+    if (c->created_ || !c->gameObject().activeInHierarchy_) continue;
     c->created_ = true;
     order_.push_back(c);
     c->OnCreate();
   }
-  for (Component* c : toActivate)
-    if (c->created_ && !c->pendingDestroy_ && c->gameObject().activeInHierarchy_) c->OnActivate();
+  for (Component* c : toActivate) ActivateComponent(*c);
+}
+
+void World::ActivateComponent(Component& c) {
+  if (!c.created_ || c.activated_ || c.pendingDestroy_ || !c.gameObject().activeInHierarchy_) return;
+  c.activated_ = true;
+  c.OnActivate();
+}
+
+void World::DeactivateComponent(Component& c) {
+  if (!c.activated_ || c.gameObject().activeInHierarchy_) return;
+  c.activated_ = false;
+  StopRoutines(c);
+  c.OnDeactivate();
 }
 
 void World::SetActive(GameObject& object, bool) {
@@ -142,10 +156,7 @@ void World::SetActive(GameObject& object, bool) {
   ActivationScratch& s = Scratch();
   ++activationDepth_;
   PropagateActive(object, parentActive, s.create, s.activate, s.deactivate);
-  for (Component* c : s.deactivate) {
-    StopRoutines(*c);
-    c->OnDeactivate();
-  }
+  for (Component* c : s.deactivate) DeactivateComponent(*c);
   CreateAndActivate(s.create, s.activate);
   --activationDepth_;
 }
@@ -196,7 +207,8 @@ void World::Destroy(Component& component) {
 
 void World::DestroyComponentNow(Component& c) {
   if (c.created_) {
-    if (c.gameObject().activeInHierarchy_) {
+    if (c.activated_) {
+      c.activated_ = false;
       StopRoutines(c);
       c.OnDeactivate();
     }
@@ -214,10 +226,7 @@ void World::DestroyNow(GameObject& object) {
     ++activationDepth_;
     object.activeSelf_ = false;
     PropagateActive(object, false, s.create, s.activate, s.deactivate);
-    for (Component* c : s.deactivate) {
-      StopRoutines(*c);
-      c->OnDeactivate();
-    }
+    for (Component* c : s.deactivate) DeactivateComponent(*c);
     --activationDepth_;
   }
   std::vector<GameObject*> tree{&object};
@@ -316,7 +325,13 @@ GameObject& CloneTree(World& world, const GameObject& src, CloneContext& ctx, st
 }  // namespace
 
 GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
-  return Instantiate(original, original.transform().localPosition, original.transform().localRotation, parent);
+  GameObject& root = CloneDormant(original);
+  root.name = original.name + "(Clone)";
+  // The copy keeps the original's local placement, now relative to its new parent.
+  if (parent) root.transform().SetParent(parent, false);
+  GameObject* r = &root;
+  ActivateTrees(&r, 1);
+  return root;
 }
 
 GameObject& World::CloneDormant(const GameObject& original) {
@@ -387,12 +402,15 @@ bool World::IsRunning(RoutineHandle handle) const {
 }
 
 void World::ReapRoutines() {
-  for (auto& e : routines_) {
+  // By index: destroying a frame runs its locals' destructors, which may start routines (growing the
+  // list) or stop others.
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    RoutineEntry& e = routines_[i];
     if (!e.stopped || !e.handle) continue;
     if (std::find(runningRoutines_.begin(), runningRoutines_.end(), e.id) != runningRoutines_.end()) continue;
     Routine::Handle h = e.handle;
     e.handle = {};
-    h.destroy();  // may run destructors that start or stop routines: entries are re-read by index
+    h.destroy();
   }
 }
 
@@ -529,6 +547,12 @@ void World::UnloadForSingle() {
 bool World::LoadScene(const std::string& name, SceneLoadMode mode) {
   const SceneLoad* load = LoadSceneAsync(name, mode);
   if (!load) return false;
+  if (inStep_) {
+    // The caller may be one of the objects a single load destroys: finish at this frame's scene-load
+    // step, in one go, once every callback of the frame has returned.
+    loads_.back()->whole = true;
+    return true;
+  }
   while (!load->isDone) StepSceneLoads();
   return true;
 }
@@ -551,7 +575,7 @@ void World::StepSceneLoads() {
     PendingLoad& p = *loads_[i];
     if (p.load.isDone) continue;
     // Eight root objects a frame keeps a loading screen moving without stalling a frame.
-    bool built = p.builder->Step(*this, p.load.index, inStep_ ? 8 : INT_MAX);
+    bool built = p.builder->Step(*this, p.load.index, inStep_ && !p.whole ? 8 : INT_MAX);
     p.load.progress = built ? 1.0f : p.builder->Progress();
     if (!built) continue;
     if (p.load.mode == SceneLoadMode::Single) UnloadForSingle();

@@ -87,7 +87,9 @@ class World {
   void Destroy(GameObject& object);
   void Destroy(Component& component);
   // Copies a template (or any object) with its children, components and authored values, remapping
-  // references inside the copied tree; the copy is named "<name>(Clone)", created and activated.
+  // references inside the copied tree; the copy is named "<name>(Clone)", created and activated. Given
+  // a position and rotation, the copy is placed there in the world; without, it keeps the original's
+  // local placement, relative to `parent` if there is one.
   GameObject& Instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent = nullptr);
   GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
   // The same copy, left dormant and keeping the original's name: for building scenes out of templates.
@@ -123,7 +125,8 @@ class World {
   // ---- scenes -------------------------------------------------------------------------------------
   void SetSceneSource(SceneSource* source) { sceneSource_ = source; }
   SceneSource* sceneSource() const { return sceneSource_; }
-  // Loads at once (false, and an error logged, if there is no such scene).
+  // Loads at once (false, and an error logged, if there is no such scene). Asked for during a frame, it
+  // completes at that frame's scene-load step, so the asking component is not destroyed while it runs.
   bool LoadScene(const std::string& name, SceneLoadMode mode = SceneLoadMode::Single);
   // Starts loading; the scene builds over the following frames. Null if there is no such scene.
   const SceneLoad* LoadSceneAsync(const std::string& name, SceneLoadMode mode = SceneLoadMode::Single);
@@ -157,6 +160,10 @@ class World {
   void PropagateActive(GameObject& object, bool parentActive, std::vector<Component*>& toCreate,
                        std::vector<Component*>& toActivate, std::vector<Component*>& toDeactivate);
   void CreateAndActivate(std::vector<Component*>& toCreate, std::vector<Component*>& toActivate);
+  // Each does nothing unless the component's object is (in)active and the component has not yet
+  // heard so: a callback may have switched the object since the component was listed.
+  void ActivateComponent(Component& c);
+  void DeactivateComponent(Component& c);
   void RunPhase(FramePhase phase);
   void RunRoutines();
   void RunDelayedCalls();
@@ -186,6 +193,7 @@ class World {
   struct PendingLoad {
     SceneLoad load;
     std::unique_ptr<SceneBuilder> builder;
+    bool whole = false;  // built in one go rather than a few objects a frame
   };
   std::vector<std::unique_ptr<PendingLoad>> loads_;
   std::vector<LoadedScene> loadedScenes_;

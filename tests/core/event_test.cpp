@@ -1,0 +1,72 @@
+// Events: subscribers are told in the order they subscribed; changes made while an event is being
+// raised take effect as documented.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+
+using engine::Event;
+using engine::EventToken;
+using Lines = std::vector<std::string>;
+
+TEST(Events, TellSubscribersInTheOrderTheySubscribed) {
+  Event<int> e;
+  Lines heard;
+  e.Subscribe([&](int v) { heard.push_back("a" + std::to_string(v)); });
+  EventToken b = e.Subscribe([&](int v) { heard.push_back("b" + std::to_string(v)); });
+  e.Subscribe([&](int v) { heard.push_back("c" + std::to_string(v)); });
+  e.Raise(1);
+  e.Unsubscribe(b);
+  e.Raise(2);
+  EXPECT_EQ(heard, (Lines{"a1", "b1", "c1", "a2", "c2"}));
+  EXPECT_EQ(e.Count(), 2u);
+}
+
+TEST(Events, ASubscriberRemovedDuringARaiseIsNotCalledAfterwardsInIt) {
+  Event<> e;
+  Lines heard;
+  EventToken self = 0, later = 0;
+  self = e.Subscribe([&] {
+    heard.push_back("self");
+    e.Unsubscribe(self);  // removing itself while running
+    e.Unsubscribe(later);
+  });
+  e.Subscribe([&] { heard.push_back("middle"); });
+  later = e.Subscribe([&] { heard.push_back("later"); });
+  e.Raise();
+  e.Raise();
+  EXPECT_EQ(heard, (Lines{"self", "middle", "middle"}));
+  EXPECT_EQ(e.Count(), 1u);
+}
+
+TEST(Events, ASubscriptionMadeDuringARaiseIsCalledFromTheNextRaise) {
+  Event<> e;
+  Lines heard;
+  bool added = false;
+  e.Subscribe([&] {
+    heard.push_back("first");
+    if (added) return;
+    added = true;
+    e.Subscribe([&] { heard.push_back("new"); });
+  });
+  e.Raise();
+  EXPECT_EQ(heard, Lines{"first"});
+  e.Raise();
+  EXPECT_EQ(heard, (Lines{"first", "first", "new"}));
+}
+
+TEST(Events, ClearingDuringARaiseStopsTheRestOfIt) {
+  Event<> e;
+  Lines heard;
+  e.Subscribe([&] {
+    heard.push_back("first");
+    e.Clear();
+  });
+  e.Subscribe([&] { heard.push_back("second"); });
+  e.Raise();
+  e.Raise();
+  EXPECT_EQ(heard, Lines{"first"});
+  EXPECT_EQ(e.Count(), 0u);
+}
