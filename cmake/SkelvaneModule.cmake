@@ -1,6 +1,15 @@
 # One static library per subsystem folder: every .cpp below the folder belongs to it, so adding a
 # file never means editing a list, and two subsystems grow side by side without touching one file.
 function(skelvane_module target)
+  skelvane_device_module(${target} ${ARGN})
+  if(TARGET ${target})
+    set_property(GLOBAL APPEND PROPERTY SKELVANE_LIBRARIES ${target})
+  endif()
+endfunction()
+
+# The same, for a device backend (window, GL, sound card): left out of `skelvane_all`, so headless
+# executables never link a device library; the windowed ones name the backends they use.
+function(skelvane_device_module target)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()  # a folder still being started holds no sources yet
@@ -8,7 +17,6 @@ function(skelvane_module target)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARGN})
-  set_property(GLOBAL APPEND PROPERTY SKELVANE_LIBRARIES ${target})
 endfunction()
 
 # One test executable per folder of tests/, each test case registered with CTest.

@@ -1,0 +1,14 @@
+#pragma once
+// Registration of the physics components for content, and (re-exported here so that one include
+// serves both) of the camera, whose rays the physics queries take.
+#include "engine/camera/register.h"
+#include "engine/core/reflection.h"
+
+namespace engine {
+
+// "Collider" (abstract: "center", "isTrigger", "enabled"), "SphereCollider" ("radius"),
+// "BoxCollider" ("size"), "CapsuleCollider" ("radius", "height") and "Rigidbody" ("velocity").
+// Negative sizes are refused when content loads.
+void RegisterPhysicsTypes(TypeRegistry& registry);
+
+}  // namespace engine

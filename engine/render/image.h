@@ -1,0 +1,29 @@
+#pragma once
+// An RGBA image in memory, 8 bits a channel, top row first (as image files store it), and PNG output.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Rgba8 {
+  uint8_t r = 0, g = 0, b = 0, a = 255;
+  constexpr bool operator==(const Rgba8&) const = default;
+};
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // width * height * 4 bytes
+
+  // x from the left, y from the top; both must be inside the image.
+  Rgba8 At(int x, int y) const {
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+    return {p[0], p[1], p[2], p[3]};
+  }
+};
+
+// Writes `image` as a PNG file; false with the reason in `error` when it cannot.
+bool WritePng(const std::string& path, const Image& image, std::string& error);
+
+}  // namespace engine
