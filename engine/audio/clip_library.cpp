@@ -1,0 +1,72 @@
+#include "engine/audio/clip_library.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/audio/audio_load_error.h"
+#include "engine/audio/synth/sound_definition_reader.h"
+#include "engine/audio/synth/sound_renderer.h"
+#include "engine/audio/wav_reader.h"
+
+namespace engine {
+
+namespace {
+AudioClipLibrary*& CurrentLibrary() {
+  static AudioClipLibrary* current = nullptr;
+  return current;
+}
+}  // namespace
+
+AudioClipLibrary::~AudioClipLibrary() {
+  if (CurrentLibrary() == this) CurrentLibrary() = nullptr;
+}
+
+AudioClipLibrary* AudioClipLibrary::Current() { return CurrentLibrary(); }
+void AudioClipLibrary::MakeCurrent() { CurrentLibrary() = this; }
+
+void AudioClipLibrary::LoadFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::vector<std::filesystem::path> files;
+  for (auto it = std::filesystem::directory_iterator(folder, error); !error && it != std::filesystem::directory_iterator();
+       it.increment(error)) {
+    const auto extension = it->path().extension();
+    if (it->is_regular_file() && (extension == ".json" || extension == ".wav")) files.push_back(it->path());
+  }
+  if (error) throw AudioLoadError(fmt::format("{}: cannot list the sound folder: {}", folder.string(), error.message()));
+  std::sort(files.begin(), files.end());
+  Clips loaded = clips_;
+  for (const auto& file : files) LoadFile(file, loaded);
+  clips_ = std::move(loaded);
+  MakeCurrent();
+}
+
+void AudioClipLibrary::LoadFile(const std::filesystem::path& file, Clips& into) const {
+  if (file.extension() == ".wav") {
+    Add(into, LoadWavFile(file), file);
+    return;
+  }
+  for (const SoundDefinition& sound : LoadSoundDefinitionFile(file))
+    Add(into, std::make_shared<const AudioClip>(RenderSound(sound, sampleRate_)), file);
+}
+
+void AudioClipLibrary::Add(Clips& clips, AudioClipPtr clip, const std::filesystem::path& file) {
+  auto [it, inserted] = clips.try_emplace(clip->Name(), Entry{clip, file.string()});
+  if (!inserted)
+    throw AudioLoadError(fmt::format("{}: clip \"{}\" is already defined in {}", file.string(), clip->Name(),
+                                     it->second.file));
+}
+
+AudioClipPtr AudioClipLibrary::Find(std::string_view name) const {
+  auto it = clips_.find(name);
+  return it == clips_.end() ? nullptr : it->second.clip;
+}
+
+std::vector<std::string> AudioClipLibrary::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : clips_) names.push_back(name);
+  return names;
+}
+
+}  // namespace engine

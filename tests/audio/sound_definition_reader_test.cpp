@@ -1,0 +1,204 @@
+#include "engine/audio/synth/sound_definition_reader.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/audio_load_error.h"
+#include "engine/audio/synth/note_pitch.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+std::vector<SoundDefinition> Read(const std::string& text) {
+  return ReadSoundDefinitions(json::parse(text), "sounds/test.json");
+}
+
+TEST(NotePitch, NamesMapToEqualTemperament) {
+  EXPECT_FLOAT_EQ(*NoteFrequencyHz("A4"), 440.0f);
+  EXPECT_FLOAT_EQ(*NoteFrequencyHz("A5"), 880.0f);
+  EXPECT_NEAR(*NoteFrequencyHz("C4"), 261.626f, 0.001f);
+  EXPECT_FLOAT_EQ(*NoteFrequencyHz("C#4"), *NoteFrequencyHz("Db4"));
+  EXPECT_FLOAT_EQ(*NoteFrequencyHz("B#3"), *NoteFrequencyHz("C4"));
+  EXPECT_FLOAT_EQ(*NoteFrequencyHz("Cb4"), *NoteFrequencyHz("B3"));
+  EXPECT_NEAR(*NoteFrequencyHz("C-1"), 8.176f, 0.001f);
+  EXPECT_NEAR(*NoteFrequencyHz("G9"), 12543.85f, 0.1f);
+  for (const char* bad : {"", "A", "H4", "a4", "A10", "A-2", "C##4", "E#", "A4 ", "A+4", "4"})
+    EXPECT_FALSE(NoteFrequencyHz(bad)) << '"' << bad << '"';
+}
+
+TEST(SoundDefinitionReader, LaysOutPartsRepeatsAndChordsWithInheritedDefaults) {
+  auto sounds = Read(R"({"clips": [{
+      "name": "march", "tempo": 120, "loop": true, "length": 8, "volume": 0.5,
+      "parts": [
+        {"instrument": "square", "envelope": {"attack": 0.01, "release": 0.2}, "volume": 0.5,
+         "repeat": 2, "every": 4,
+         "notes": [
+           {"pitch": "A4", "start": 0, "duration": 0.5, "repeat": 2, "every": 1},
+           {"pitch": ["C4", 330], "start": 3, "duration": 1, "instrument": "saw", "volume": 0.5,
+            "envelope": {"sustain": 0.25}}
+         ]},
+        {"notes": [{"pitch": 100, "slide": "A1", "start": 7.5, "duration": 0.5, "instrument": "noise"}]}
+      ]}]})");
+  ASSERT_EQ(sounds.size(), 1u);
+  const SoundDefinition& s = sounds[0];
+  EXPECT_EQ(s.name, "march");
+  EXPECT_FLOAT_EQ(s.tempoBpm, 120.0f);
+  EXPECT_TRUE(s.loop);
+  EXPECT_FLOAT_EQ(*s.lengthBeats, 8.0f);
+  EXPECT_FLOAT_EQ(s.volume, 0.5f);
+  EXPECT_DOUBLE_EQ(SoundLengthSeconds(s), 4.0);
+
+  // Per part play: A4 twice, then the two-note chord; the part plays twice; then the noise.
+  ASSERT_EQ(s.notes.size(), 9u);
+  std::vector<float> starts;
+  for (const auto& n : s.notes) starts.push_back(n.startBeats);
+  EXPECT_THAT(starts, testing::ElementsAre(0, 1, 3, 3, 4, 5, 7, 7, 7.5f));
+
+  const NoteDefinition& a = s.notes[0];
+  EXPECT_EQ(a.instrument, Instrument::Square);
+  EXPECT_FLOAT_EQ(a.frequencyHz, 440.0f);
+  EXPECT_FLOAT_EQ(a.durationBeats, 0.5f);
+  EXPECT_FLOAT_EQ(a.volume, 0.5f);
+  EXPECT_FLOAT_EQ(a.envelope.attack, 0.01f);
+  EXPECT_FLOAT_EQ(a.envelope.decay, kDefaultEnvelope.decay);
+  EXPECT_FLOAT_EQ(a.envelope.sustain, kDefaultEnvelope.sustain);
+  EXPECT_FLOAT_EQ(a.envelope.release, 0.2f);
+  EXPECT_FALSE(a.slideToHz);
+
+  const NoteDefinition& chordHigh = s.notes[3];
+  EXPECT_EQ(chordHigh.instrument, Instrument::Saw);
+  EXPECT_FLOAT_EQ(chordHigh.frequencyHz, 330.0f);
+  EXPECT_FLOAT_EQ(chordHigh.volume, 0.25f) << "part volume times note volume";
+  EXPECT_FLOAT_EQ(chordHigh.envelope.attack, 0.01f) << "the rest still from the part";
+  EXPECT_FLOAT_EQ(chordHigh.envelope.sustain, 0.25f);
+
+  const NoteDefinition& noise = s.notes[8];
+  EXPECT_EQ(noise.instrument, Instrument::Noise);
+  EXPECT_FLOAT_EQ(*noise.slideToHz, 55.0f);
+  EXPECT_FLOAT_EQ(noise.envelope.release, kDefaultEnvelope.release) << "a part without envelope uses the default";
+}
+
+TEST(SoundDefinitionReader, AClipWithoutLengthLastsUntilItsLastReleaseEnds) {
+  auto sounds = Read(R"({"clips": [
+      {"name": "a", "tempo": 60, "parts": [{"instrument": "sine", "notes": [
+        {"pitch": "A4", "start": 0, "duration": 3, "envelope": {"release": 0.1}},
+        {"pitch": "A4", "start": 1, "duration": 1, "envelope": {"release": 2.5}}]}]},
+      {"name": "b", "tempo": 120, "length": 1, "parts": [{"instrument": "sine", "notes": [
+        {"pitch": "A4", "start": 0, "duration": 4}]}]}]})");
+  EXPECT_DOUBLE_EQ(SoundLengthSeconds(sounds[0]), 4.5);
+  EXPECT_DOUBLE_EQ(SoundLengthSeconds(sounds[1]), 0.5) << "an authored length cuts the clip";
+  EXPECT_FALSE(sounds[0].loop);
+}
+
+struct BadSound {
+  const char* label;
+  std::string json;
+  const char* message;
+};
+
+// One clip, one part, whose notes are given; the first note is good, so errors point at note 1.
+std::string OneNote(const std::string& note, const std::string& clipExtra = "", const std::string& partExtra = "") {
+  return R"({"clips": [{"name": "zap", "tempo": 120)" + clipExtra + R"(, "parts": [{"instrument": "sine")" + partExtra +
+         R"(, "notes": [{"pitch": "A4", "start": 0, "duration": 1}, )" + note + "]}]}]}";
+}
+
+TEST(SoundDefinitionReader, BadFieldsAreNamedWithFileClipPartAndNote) {
+  const std::string at = "sounds/test.json: clip 0 \"zap\", part 0, note 1: ";
+  const std::string good = R"({"pitch": "A4", "start": 0, "duration": 1})";
+  const BadSound cases[] = {
+      {"unknown note name", OneNote(R"({"pitch": "H4", "start": 0, "duration": 1})"),
+       "field \"pitch\" has an unknown note name \"H4\""},
+      {"pitch of zero Hz", OneNote(R"({"pitch": 0, "start": 0, "duration": 1})"), "field \"pitch\" is 0, outside (0, 20000]"},
+      {"pitch not text or number", OneNote(R"({"pitch": true, "start": 0, "duration": 1})"),
+       "field \"pitch\" must be a note name or a frequency in Hz"},
+      {"empty chord", OneNote(R"({"pitch": [], "start": 0, "duration": 1})"), "field \"pitch\" is an empty chord"},
+      {"bad note in chord", OneNote(R"({"pitch": ["C4", "X4"], "start": 0, "duration": 1})"),
+       "field \"pitch\" has an unknown note name \"X4\""},
+      {"missing pitch", OneNote(R"({"start": 0, "duration": 1})"), "field \"pitch\" is missing"},
+      {"missing start", OneNote(R"({"pitch": "A4", "duration": 1})"), "field \"start\" is missing"},
+      {"negative start", OneNote(R"({"pitch": "A4", "start": -1, "duration": 1})"), "field \"start\" is -1"},
+      {"zero duration", OneNote(R"({"pitch": "A4", "start": 0, "duration": 0})"), "field \"duration\" is 0"},
+      {"duration as text", OneNote(R"({"pitch": "A4", "start": 0, "duration": "1"})"),
+       "field \"duration\" must be a number, not \"1\""},
+      {"unknown instrument", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1, "instrument": "organ"})"),
+       "field \"instrument\" is \"organ\""},
+      {"sustain above 1", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1, "envelope": {"sustain": 2}})"),
+       "field \"sustain\" is 2, outside [0, 1]"},
+      {"negative release", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1, "envelope": {"release": -0.1}})"),
+       "field \"release\" is -0.1"},
+      {"misspelt envelope field", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1, "envelope": {"atack": 0.1}})"),
+       "field \"atack\" is not a known field here"},
+      {"misspelt note field", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1, "volum": 0.5})"),
+       "field \"volum\" is not a known field here"},
+      {"volume above 1", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1, "volume": 1.5})"), "field \"volume\" is 1.5"},
+      {"slide on a chord", OneNote(R"({"pitch": ["A4", "C5"], "start": 0, "duration": 1, "slide": "A3"})"),
+       "field \"slide\" needs a single \"pitch\""},
+      {"bad slide", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1, "slide": "Z"})"),
+       "field \"slide\" has an unknown note name"},
+      {"repeat without every", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1, "repeat": 3})"),
+       "field \"every\" is missing"},
+      {"fractional repeat", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1, "repeat": 1.5, "every": 1})"),
+       "field \"repeat\" must be a whole number from 1 to 1000"},
+      {"note not an object", OneNote("3"), "must be an object"},
+      {"note past a loop's end", OneNote(R"({"pitch": "A4", "start": 2, "duration": 1, "repeat": 3, "every": 1})",
+                                         R"(, "loop": true, "length": 4)"),
+       "field \"start\" puts a play of this note at beat 4, past the clip's length of 4 beats"},
+  };
+  for (const BadSound& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_THAT([&] { Read(c.json); }, testing::ThrowsMessage<AudioLoadError>(testing::StartsWith(at + c.message)));
+  }
+}
+
+TEST(SoundDefinitionReader, BadClipsAndPartsAreNamedAtTheirLevel) {
+  const BadSound cases[] = {
+      {"not an object", "[]", "sounds/test.json: the file must hold an object with \"clips\""},
+      {"no clips", "{}", "sounds/test.json: field \"clips\" is missing"},
+      {"empty clips", R"({"clips": []})", "sounds/test.json: field \"clips\" must be a non-empty array"},
+      {"unknown top field", R"({"clips": [], "sounds": 1})", "sounds/test.json: field \"sounds\" is not a known field"},
+      {"clip without name", R"({"clips": [{"tempo": 120, "parts": []}]})", "sounds/test.json: clip 0: field \"name\" is missing"},
+      {"missing tempo", R"({"clips": [{"name": "z", "parts": []}]})", "sounds/test.json: clip 0 \"z\": field \"tempo\" is missing"},
+      {"zero tempo", R"({"clips": [{"name": "z", "tempo": 0, "parts": []}]})", "clip 0 \"z\": field \"tempo\" is 0"},
+      {"loop as text", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1})", R"(, "loop": "yes")"),
+       "clip 0 \"zap\": field \"loop\" must be true or false"},
+      {"loop without length", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1})", R"(, "loop": true)"),
+       "clip 0 \"zap\": field \"length\" is missing; a looping clip needs its exact length"},
+      {"no parts", R"({"clips": [{"name": "z", "tempo": 120, "parts": []}]})", "clip 0 \"z\": field \"parts\" must be a non-empty"},
+      {"part without notes", R"({"clips": [{"name": "z", "tempo": 120, "parts": [{"instrument": "saw"}]}]})",
+       "clip 0 \"z\", part 0: field \"notes\" is missing"},
+      {"no instrument anywhere",
+       R"({"clips": [{"name": "z", "tempo": 120, "parts": [{"notes": [{"pitch": "A4", "start": 0, "duration": 1}]}]}]})",
+       "clip 0 \"z\", part 0, note 0: field \"instrument\" is missing here and on the part"},
+      {"bad part field", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1})", "", R"(, "instrumnet": "saw")"),
+       "clip 0 \"zap\", part 0: field \"instrumnet\" is not a known field"},
+      {"too long", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1})", R"(, "length": 400)"),
+       "clip 0 \"zap\": field \"length\" makes the clip 200.0 s long, more than 120 s"},
+      {"too long by notes", OneNote(R"({"pitch": "A4", "start": 300, "duration": 1})"),
+       "clip 0 \"zap\": field \"parts\" makes the clip 150.6 s long"},
+      {"repeated name",
+       R"({"clips": [{"name": "z", "tempo": 60, "parts": [{"instrument": "saw", "notes": [{"pitch": 1, "start": 0, "duration": 1}]}]},
+                     {"name": "z", "tempo": 60, "parts": [{"instrument": "saw", "notes": [{"pitch": 1, "start": 0, "duration": 1}]}]}]})",
+       "clip 1 \"z\": field \"name\" repeats the name of clip 0"},
+  };
+  for (const BadSound& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_THAT([&] { Read(c.json); }, testing::ThrowsMessage<AudioLoadError>(testing::HasSubstr(c.message)));
+  }
+}
+
+TEST(SoundDefinitionReader, AFileThatIsNotJsonIsNamed) {
+  const auto path = std::filesystem::temp_directory_path() / "skelvane_bad_sound.json";
+  std::ofstream(path) << R"({"clips": [ {"name": "x",, }])";
+  EXPECT_THAT([&] { LoadSoundDefinitionFile(path); },
+              testing::ThrowsMessage<AudioLoadError>(testing::StartsWith(path.string() + ": not valid JSON")));
+  std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace engine
