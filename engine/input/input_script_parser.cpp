@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fmt/format.h>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -29,10 +30,17 @@ double Number(const json& j, const std::string& what) {
   return v;
 }
 
+// Positions and durations are held as floats: a number beyond a float's range would become infinite.
+float Single(const json& j, const std::string& what) {
+  const double v = Number(j, what);
+  if (std::fabs(v) > std::numeric_limits<float>::max()) throw Refused{what + ": out of range, got " + j.dump()};
+  return static_cast<float>(v);
+}
+
 Vec2 Pair(const json& j, const std::string& what) {
   if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
     throw Refused{what + ": expected [x, y] in pixels, got " + j.dump()};
-  return {static_cast<float>(j[0].get<double>()), static_cast<float>(j[1].get<double>())};
+  return {Single(j[0], what + "[0]"), Single(j[1], what + "[1]")};
 }
 
 void OnlyKeys(const json& object, std::initializer_list<const char*> allowed, const std::string& where) {
@@ -88,7 +96,7 @@ ScriptTouch ReadTouch(const json& line, int lineNumber, DownTouches& down) {
   if (needsPosition && !hasX) throw Refused{"touch.x: missing"};
   if (hasX) {
     t.hasPosition = true;
-    t.position = {static_cast<float>(Number(touch["x"], "touch.x")), static_cast<float>(Number(touch["y"], "touch.y"))};
+    t.position = {Single(touch["x"], "touch.x"), Single(touch["y"], "touch.y")};
   }
 
   auto it = down.find(t.id);
@@ -118,7 +126,8 @@ ScriptGesture ReadGesture(const json& line) {
 
   if (line.contains("fingers")) {
     const json& f = line["fingers"];
-    if (!f.is_number_integer() || (f.get<int>() != 1 && f.get<int>() != 2))
+    // Compared as JSON numbers: converting first would let 2^32 + 1 pass for 1.
+    if (!f.is_number_integer() || (f != 1 && f != 2))
       throw Refused{"fingers: expected 1 or 2, got " + f.dump()};
     g.fingers = f.get<int>();
   }
@@ -129,9 +138,9 @@ ScriptGesture ReadGesture(const json& line) {
     g.from = g.to = Pair(Required(line, "at", "at"), "at");
   }
   if (g.kind != ScriptGestureKind::Tap || line.contains("duration")) {
-    const double d = Number(Required(line, "duration", "duration", " (a " + name + " needs one)"), "duration");
+    const float d = Single(Required(line, "duration", "duration", " (a " + name + " needs one)"), "duration");
     if (d < 0) throw Refused{fmt::format("duration: must be 0 seconds or more, got {}", d)};
-    g.duration = static_cast<float>(d);
+    g.duration = d;
   }
   if (line.contains("still_at")) {
     if (g.fingers != 2) throw Refused{"still_at: only a two-finger gesture has a still finger"};
@@ -146,7 +155,10 @@ ScriptGesture ReadGesture(const json& line) {
 std::string TrimmedJsonError(const std::string& what) {
   // "[json.exception.parse_error.101] parse error at line 1, column 5: ..." -> "column 5: ..."
   const size_t column = what.find("column");
-  return column == std::string::npos ? what : what.substr(column);
+  if (column != std::string::npos) return what.substr(column);
+  // "[json.exception.out_of_range.406] number overflow parsing '1e999'" -> "number overflow ..."
+  const size_t tag = what.find("] ");
+  return tag == std::string::npos ? what : what.substr(tag + 2);
 }
 
 }  // namespace
@@ -165,7 +177,7 @@ InputScript InputScriptParser::Parse(std::istream& in, const std::string& source
       json line;
       try {
         line = json::parse(text);
-      } catch (const json::parse_error& e) {
+      } catch (const json::exception& e) {  // a syntax error, or a number too large to read
         throw Refused{"not valid JSON: " + TrimmedJsonError(e.what())};
       }
       if (!line.is_object()) throw Refused{"expected a JSON object, got " + line.dump()};

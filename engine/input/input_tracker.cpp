@@ -6,9 +6,11 @@ namespace engine {
 
 void InputTracker::Update(const RawInputFrame& raw, double now, Input& out) {
   DropFinished(out);
-  ForgetIgnored(raw);
+  ForgetIgnored(raw, /*lifting=*/false);  // those gone from the list, leaving room for this frame's
   if (raw.cancelTouches) CancelAll(raw, now, out);
   else Follow(raw, now, out);
+  // Only now: an ignored finger that lifts this frame must not be taken for a new tap.
+  ForgetIgnored(raw, /*lifting=*/true);
 
   constexpr uint8_t kAllButtons = (1u << kMouseButtonCount) - 1u;
   const uint8_t held = raw.mouseButtons & kAllButtons;
@@ -111,12 +113,12 @@ const RawContact* InputTracker::FindContact(const RawInputFrame& raw, int64_t id
   return nullptr;
 }
 
-// An ignored contact is forgotten once it lifts or is no longer listed.
-void InputTracker::ForgetIgnored(const RawInputFrame& raw) {
+// An ignored contact is forgotten once it is no longer listed, or (`lifting`) once it lifts.
+void InputTracker::ForgetIgnored(const RawInputFrame& raw, bool lifting) {
   int kept = 0;
   for (int i = 0; i < ignoredCount_; ++i) {
     const RawContact* c = FindContact(raw, ignored_[static_cast<size_t>(i)]);
-    if (c && c->down) ignored_[static_cast<size_t>(kept++)] = ignored_[static_cast<size_t>(i)];
+    if (c && (c->down || !lifting)) ignored_[static_cast<size_t>(kept++)] = ignored_[static_cast<size_t>(i)];
   }
   ignoredCount_ = kept;
 }

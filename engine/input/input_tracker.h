@@ -41,7 +41,7 @@ class InputTracker {
   void CancelAll(const RawInputFrame& raw, double now, Input& out);
   void Follow(const RawInputFrame& raw, double now, Input& out);
   void Begin(const RawContact& contact, double now, Input& out);
-  void ForgetIgnored(const RawInputFrame& raw);
+  void ForgetIgnored(const RawInputFrame& raw, bool lifting);
   bool IsIgnored(int64_t rawId) const;
   void Ignore(int64_t rawId);
   int FreeFingerId(const Input& out) const;
