@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
@@ -361,6 +362,30 @@ GameObject& World::Instantiate(const GameObject& original, Vec3 position, Quat r
 
 // ---- routines ---------------------------------------------------------------------------------------
 
+namespace {
+// Routines are appended with rising ids and removed in place, so the list stays sorted by id.
+template <typename Entries>
+auto FindRoutineEntry(Entries& routines, uint64_t id) -> decltype(routines.data()) {
+  auto it = std::lower_bound(routines.begin(), routines.end(), id, [](const auto& e, uint64_t key) { return e.id < key; });
+  return it != routines.end() && it->id == id ? &*it : nullptr;
+}
+}  // namespace
+
+void World::MarkStopped(RoutineEntry& e) {
+  e.stopped = true;
+  reapPending_ = true;
+}
+
+void World::EndRoutine(RoutineEntry& e) {
+  if (std::find(runningRoutines_.begin(), runningRoutines_.end(), e.id) != runningRoutines_.end()) {
+    MarkStopped(e);  // its frame goes once it is no longer executing
+    return;
+  }
+  e.stopped = true;
+  Routine::Handle h = std::exchange(e.handle, {});
+  if (h) h.destroy();  // may start routines: `e` is not used after this
+}
+
 RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
   Routine::Handle h = routine.Release();
   if (!h) return {};
@@ -369,45 +394,42 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
   runningRoutines_.push_back(id);
   h.resume();
   runningRoutines_.pop_back();
-  for (auto& e : routines_)
-    if (e.id == id) {
-      e.waitFrame = time_.frameCount;
-      if (h.done()) e.stopped = true;
-      break;
-    }
+  RoutineEntry& e = *FindRoutineEntry(routines_, id);  // the list may have grown during the resume
+  e.waitFrame = time_.frameCount;
+  if (h.done()) EndRoutine(e);
   ReapRoutines();
   return {id};
 }
 
 void World::StopRoutine(RoutineHandle handle) {
-  for (auto& e : routines_)
-    if (e.id == handle.id) e.stopped = true;
+  if (RoutineEntry* e = FindRoutineEntry(routines_, handle.id)) EndRoutine(*e);
   ReapRoutines();
 }
 
 void World::StopRoutines(const Component& owner) {
-  bool any = false;
   for (auto& e : routines_)
-    if (!e.stopped && e.owner.Id() == owner.Id()) {
-      e.stopped = true;
-      any = true;
-    }
-  if (any) ReapRoutines();
+    if (!e.stopped && e.owner.Id() == owner.Id()) MarkStopped(e);
+  ReapRoutines();
 }
 
 bool World::IsRunning(RoutineHandle handle) const {
-  for (auto& e : routines_)
-    if (e.id == handle.id) return !e.stopped && e.handle;
-  return false;
+  const RoutineEntry* e = FindRoutineEntry(routines_, handle.id);
+  return e && !e->stopped && e->handle;
 }
 
 void World::ReapRoutines() {
+  // Only after something was stopped: starting and stopping routines must not cost a pass each.
+  if (!reapPending_) return;
+  reapPending_ = false;
   // By index: destroying a frame runs its locals' destructors, which may start routines (growing the
   // list) or stop others.
   for (size_t i = 0; i < routines_.size(); ++i) {
     RoutineEntry& e = routines_[i];
     if (!e.stopped || !e.handle) continue;
-    if (std::find(runningRoutines_.begin(), runningRoutines_.end(), e.id) != runningRoutines_.end()) continue;
+    if (std::find(runningRoutines_.begin(), runningRoutines_.end(), e.id) != runningRoutines_.end()) {
+      reapPending_ = true;  // ends once it is no longer executing
+      continue;
+    }
     Routine::Handle h = e.handle;
     e.handle = {};
     h.destroy();
@@ -433,7 +455,7 @@ void World::RunRoutines() {
   for (size_t i = 0; i < count; ++i) {
     if (routines_[i].stopped || !routines_[i].handle) continue;
     if (!routines_[i].owner) {
-      routines_[i].stopped = true;
+      MarkStopped(routines_[i]);
       continue;
     }
     if (!WaitOver(routines_[i])) continue;
@@ -444,7 +466,7 @@ void World::RunRoutines() {
     runningRoutines_.pop_back();
     RoutineEntry& e = routines_[i];  // the vector may have grown during the resume
     e.waitFrame = time_.frameCount;
-    if (h.done()) e.stopped = true;
+    if (h.done()) MarkStopped(e);
   }
   ReapRoutines();
 }

@@ -168,6 +168,9 @@ class World {
   void RunRoutines();
   void RunDelayedCalls();
   bool WaitOver(const RoutineEntry& e) const;
+  // Both end a routine; MarkStopped leaves its frame to the next ReapRoutines, for loops over the list.
+  void MarkStopped(RoutineEntry& e);
+  void EndRoutine(RoutineEntry& e);
   void FlushDestroyed();
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& c);
@@ -187,6 +190,7 @@ class World {
   std::vector<RoutineEntry> routines_;
   uint64_t nextRoutineId_ = 1;
   std::vector<uint64_t> runningRoutines_;  // the resume stack: routines now executing
+  bool reapPending_ = false;               // some stopped routine's frame is still to be destroyed
   std::vector<DelayedCall> calls_;
   uint64_t nextCallSeq_ = 0;
   SceneSource* sceneSource_ = nullptr;
