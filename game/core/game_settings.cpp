@@ -1,0 +1,69 @@
+#include "game/core/game_settings.h"
+
+#include "engine/effects/light.h"
+#include "game/core/game_platform.h"
+#include "game/progression/vell_player_prefs.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/services.h"
+
+namespace game {
+namespace {
+void SetHaptics(bool on) {
+  if (platform::Services* services = GamePlatform::Get("switching haptics")) services->haptics->SetEnabled(on);
+}
+}  // namespace
+
+bool GameSettings::Shadow() {
+  if (!shadow) shadow = VellPlayerPrefs::GetShadowEnabled();
+  return *shadow;
+}
+
+void GameSettings::SetShadow(bool on) {
+  shadow = on;
+  VellPlayerPrefs::SetShadowEnabled(on);
+  OnShadowChangeEvent.Raise(on);
+}
+
+bool GameSettings::LifeBar() {
+  if (!lifeBar) lifeBar = VellPlayerPrefs::PlainStore().GetInt(LIFE_BAR, 1) == 1;
+  return *lifeBar;
+}
+
+void GameSettings::SetLifeBar(bool on) {
+  lifeBar = on;
+  VellPlayerPrefs::PlainStore().SetInt(LIFE_BAR, on ? 1 : 0);
+  OnLifeBarChangeEvent.Raise(on);
+}
+
+void GameSettings::VibrationChanged(bool on) {
+  SetHaptics(on);
+  VellPlayerPrefs::SetVibrationEnable(on);
+}
+
+void GameSettings::ShadowChanged(bool on) {
+  engine::Light::SetShadowsOfAll(on ? engine::LightShadows::Soft : engine::LightShadows::None);
+}
+
+void GameSettings::OnLifeBarChanged(bool on) {
+  if (Hooks.setGuardsLifeBar) Hooks.setGuardsLifeBar(on);
+}
+
+void GameSettings::OnCreate() {
+  Singleton::OnCreate();
+  SetHaptics(VellPlayerPrefs::VibrationEnable());
+  OnShadowChangeEvent.Subscribe([this](bool on) { ShadowChanged(on); });
+  OnLifeBarChangeEvent.Subscribe([this](bool on) { OnLifeBarChanged(on); });
+  ShadowChanged(Shadow());
+}
+
+// The scenes that load with this one at start-up come after it, and their lights were not there to
+// follow the preference at creation.
+void GameSettings::OnFirstFrame() { ShadowChanged(Shadow()); }
+
+void GameSettings::OnDestroy() {
+  Singleton::OnDestroy();
+  OnShadowChangeEvent.Clear();
+  OnLifeBarChangeEvent.Clear();
+}
+
+}  // namespace game

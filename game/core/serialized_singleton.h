@@ -1,0 +1,26 @@
+#pragma once
+// The plainer single-instance base, for managers that need only Instance(): nothing is registered on
+// creation (the first Instance() finds the manager), and destruction clears the registration.
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+
+namespace game {
+
+template <typename T>
+class SerializedSingleton : public engine::Component {
+ public:
+  static T* Instance() {
+    if (T* registered = instance.Get()) return registered;
+    engine::World* world = engine::World::Current();
+    instance = world ? world->FindFirst<T>() : nullptr;
+    return instance.Get();
+  }
+
+  void OnDestroy() override { instance.Reset(); }
+
+ private:
+  static inline engine::Ref<T> instance;
+};
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "game/progression/register_progression.h"
+
+#include "engine/core/reflection.h"
+
+namespace game {
+
+// The saved-state façade is class-wide code with no authored fields, and an enumeration such as
+// PotionMultiplierType loads through its EnumNames wherever it is a field: nothing of it is registered.
+// Items, potions, the player's tally, levels and quests register their types here as they come.
+void RegisterProgressionTypes(engine::TypeRegistry&) {}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+// A running world for the game's unit tests: the platform's in-memory services attached as the game
+// reaches them, a mixer for audio sources, and every class-wide piece of game state back at its
+// program-start value before and after each test (state, events, hooks, preference caches, pools), so
+// tests never see one another's leftovers.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/mixer.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "platform/services.h"
+
+namespace gametest {
+
+// Resets what the game keeps class-wide. The state goes back to HIDLE without telling anyone.
+void ResetClassWideState();
+
+class GameTestWorld {
+ public:
+  GameTestWorld();
+  ~GameTestWorld();
+  GameTestWorld(const GameTestWorld&) = delete;
+  GameTestWorld& operator=(const GameTestWorld&) = delete;
+
+  // An inactive root object: add components, set their authored fields, then Activate to create them.
+  engine::GameObject& Dormant(const std::string& name);
+  // Steps `frames` frames of `seconds` each.
+  void Step(int frames = 1, float seconds = 1.0f / 60.0f);
+
+  // In this order, so the world's objects go before the mixer they play through and the services
+  // they may reach.
+  platform::TestServices test = platform::MakeTestServices();
+  engine::Mixer mixer;
+  engine::World world;
+  // Error lines logged while the world lives (not echoed).
+  std::vector<std::string> errors;
+
+ private:
+  int logToken_ = 0;
+};
+
+}  // namespace gametest
