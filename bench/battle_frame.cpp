@@ -1,0 +1,147 @@
+// One frame of a crowded battle: 500 live invaders of the game's own templates walking the
+// Battlefield scene's way-point graph and fighting its Guards, with deaths, coin bursts and returns to
+// the pool going on, as the simulator steps it (physics, game code, delayed calls, animation, late
+// step, particles). Targets: at most 1 ms of simulation a frame on one core, and no heap allocation
+// in a frame once the pool is warm. Allocations are counted by the global operator new below, over
+// the timed frames only.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animation_system.h"
+#include "engine/animation/animator_controller_library.h"
+#include "engine/animation/register.h"
+#include "engine/audio/clip_library.h"
+#include "engine/audio/mixer.h"
+#include "engine/audio/register.h"
+#include "engine/camera/register.h"
+#include "engine/core/content_library.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/reflection.h"
+#include "engine/effects/register.h"
+#include "engine/particles/particle_system_updater.h"
+#include "engine/particles/register.h"
+#include "engine/physics/physics_system.h"
+#include "engine/physics/register.h"
+#include "engine/scene_render/register.h"
+#include "engine/ui/register.h"
+#include "game/battlefield/battlefield.h"
+#include "game/battlefield/guard.h"
+#include "game/battlefield/invader_release.h"
+#include "game/battlefield/register_battlefield.h"
+#include "game/battlefield/unit.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_settings.h"
+#include "game/core/register_core.h"
+#include "game/progression/register_progression.h"
+#include "game/services/register_services.h"
+
+namespace {
+size_t g_allocations = 0;
+}  // namespace
+
+// GCC pairs the malloc inside this replacement with the free below and calls it a mismatch; the
+// replacement pair is exactly what makes it a match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  ++g_allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// The source tree's content folder, found from this file: the benchmarks run from the build tree.
+const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
+constexpr int kLiveInvaders = 500;
+constexpr float kDt = 1.0f / 60.0f;
+constexpr int kWarmFrames = 60 * 40;  // long enough for every kind to have died and come back
+const char* const kKinds[] = {"Footman", "Spearman", "Raider", "Giant", "Ram"};
+
+void RegisterTypes() {
+  engine::TypeRegistry& r = engine::TypeRegistry::Global();
+  engine::RegisterPhysicsTypes(r);
+  engine::RegisterCameraTypes(r);
+  engine::RegisterAnimationTypes(r);
+  engine::RegisterParticleTypes(r);
+  engine::RegisterEffectTypes(r);
+  engine::RegisterAudioTypes(r);
+  engine::RegisterUiTypes(r);
+  engine::RegisterSceneRenderTypes(r);
+  game::RegisterCoreTypes(r);
+  game::RegisterProgressionTypes(r);
+  game::RegisterServicesTypes(r);
+  game::RegisterBattlefieldTypes(r);
+}
+
+class Battle {
+ public:
+  Battle() : clips_(mixer_.SampleRate()) {
+    mixer_.MakeCurrent();
+    RegisterTypes();
+    clips_.LoadFolder(kContent / "sounds");
+    controllers_.LoadFolder(kContent / "animation");
+    content_.Load(kContent);
+    world_.SetSceneSource(&content_);
+    physics_ = std::make_unique<engine::PhysicsSystem>(world_);
+    world_.AddSystem(engine::FramePhase::Animation, &animation_);
+    world_.AddSystem(engine::FramePhase::Particles, &particles_);
+    game::GameSettings::shadow = true;
+    game::GameSettings::lifeBar = true;
+    world_.LoadScene("Battlefield");
+    game::GameManager::State = game::GameState::PLAY;
+    for (const char* kind : kKinds) kinds_.push_back(content_.Template(kind)->GetComponent<game::Unit>());
+    world_.FindAll<game::Guard>(guards_);
+    game::Battlefield::OnDied.Subscribe([this](game::Killable& dead) {
+      if (dynamic_cast<game::Unit*>(&dead)) --live_;
+    });
+  }
+
+  void Frame() {
+    // The Guards hold out for ever, so the battle never ends; the invaders they kill are replaced.
+    for (game::Guard* guard : guards_) guard->currentLife = 1'000'000;
+    while (live_ < kLiveInvaders) {
+      game::ReleaseInvaderRandomly(*kinds_[static_cast<size_t>(next_++ % 20 == 0 ? 3 + next_ % 2 : next_ % 3)], -1);
+      ++live_;
+    }
+    world_.Step(kDt);
+  }
+  int Live() const { return live_; }
+
+ private:
+  engine::Mixer mixer_;
+  engine::AudioClipLibrary clips_;
+  engine::AnimatorControllerLibrary controllers_;
+  engine::ContentLibrary content_;
+  engine::World world_;
+  std::unique_ptr<engine::PhysicsSystem> physics_;
+  engine::AnimationSystem animation_;
+  engine::ParticleSystemUpdater particles_;
+  std::vector<const game::Unit*> kinds_;
+  std::vector<game::Guard*> guards_;
+  int live_ = 0;
+  int next_ = 0;
+};
+
+void BM_BattleFrame(benchmark::State& state) {
+  engine::Logger::SetEcho(false);
+  Battle battle;
+  for (int i = 0; i < kWarmFrames; ++i) battle.Frame();
+  const size_t before = g_allocations;
+  for (auto _ : state) battle.Frame();
+  const size_t allocations = g_allocations - before;
+  state.counters["allocations_per_frame"] = double(allocations) / double(state.iterations());
+  state.counters["live_invaders"] = battle.Live();
+}
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->Iterations(1200);
+
+}  // namespace
+
+BENCHMARK_MAIN();

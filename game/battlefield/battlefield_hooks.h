@@ -1,0 +1,26 @@
+#pragma once
+// What the battlefield asks of the parts of the game that come after it: the player's battle tally,
+// the wave manager and the boss life bar. Each hook is filled by the class that owns the answer when
+// it is created. An empty hook means that part is not in the scene (or not in this build) and the call
+// does nothing, so a battle runs without it instead of failing.
+#include <functional>
+
+namespace game {
+
+struct Loot;
+class Giant;
+
+struct BattlefieldHooks {
+  // The player: credits a kill's loot with the battle's potion multipliers (its AddScore).
+  std::function<void(const Loot& loot)> addScore;
+  // The wave manager: an invader of the wave under that key died (its OnUnitDie).
+  std::function<void(int waveIndex)> onUnitDie;
+  // The wave manager: its clock's Speed changes by `delta` (a snow storm lowers it while it lasts).
+  std::function<void(float delta)> addWaveSpeed;
+  // The boss life bar: comes in after `seconds`; shows a giant's life; goes away.
+  std::function<void(float seconds)> bossGoInDelayed;
+  std::function<void(Giant& giant)> bossTakeDammage;
+  std::function<void()> bossClear;
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// The battle-wide timed modifiers now running (the snow storms), counted down in scaled time while a
+// battle is on, and all ended when the battle ends. The list belongs to the class and outlives scenes.
+#include <memory>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "game/battlefield/modifier.h"
+#include "game/core/singleton.h"
+
+namespace game {
+
+class GlobalModifierManager : public Singleton<GlobalModifierManager> {
+ public:
+  static inline std::vector<std::shared_ptr<GloablModifier>> GlobalModifiers;
+
+  // Appends it, then starts it on every active invader.
+  void AddModifier(std::shared_ptr<GloablModifier> modifier);
+  // Ends every running modifier in list order, then forgets them all.
+  void OnGameOverEvent();
+
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  engine::EventToken gameOverToken_ = 0;
+};
+
+}  // namespace game

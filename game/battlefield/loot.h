@@ -1,0 +1,13 @@
+#pragma once
+// What a looted death credits to the player. Authored per template.
+#include <cstdint>
+
+namespace game {
+
+struct Loot {
+  int32_t Score = 0;
+  int32_t Golds = 0;
+  int32_t ExperiencePoints = 0;
+};
+
+}  // namespace game

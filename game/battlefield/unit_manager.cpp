@@ -1,0 +1,39 @@
+#include "game/battlefield/unit_manager.h"
+
+#include <vector>
+
+#include "engine/core/world.h"
+#include "game/battlefield/unit.h"
+#include "game/core/game_manager.h"
+#include "game/core/pool_manager.h"
+#include "game/core/tags.h"
+
+namespace game {
+
+void UnitManager::GameOver() {
+  const bool success = GameManager::Hooks.isSuccess && GameManager::Hooks.isSuccess();
+  // Listed first: a death may deactivate or activate other objects.
+  static std::vector<Killable*> killables;
+  world().FindAll<Killable>(killables);
+  for (Killable* killable : killables) {
+    if (!killable->gameObject().ActiveInHierarchy()) continue;
+    if (success ? killable->gameObject().CompareTag(Tags::UNIT) : killable->IsAlive) killable->ForceKill();
+  }
+}
+
+void UnitManager::OnCreate() {
+  Singleton::OnCreate();
+  gameOverToken_ = GameManager::OnGameOverEvent.Subscribe([this] { GameOver(); });
+}
+
+void UnitManager::OnDestroy() {
+  Singleton::OnDestroy();
+  GameManager::OnGameOverEvent.Unsubscribe(gameOverToken_);
+}
+
+void ArmyManager::OnCreate() {
+  for (const engine::Ref<Unit>& unit : army)
+    if (Unit* u = unit.Get()) PoolManager::Despawn(*u);
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// The end-of-battle clean-up. After a won mission every invader on the field is killed; after any
+// other ending every living Killable is, Guards and the King included. Dead invaders then return to
+// the pool on their own.
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "game/core/singleton.h"
+
+namespace game {
+
+class Unit;
+
+class UnitManager : public Singleton<UnitManager> {
+ public:
+  void GameOver();
+
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  engine::EventToken gameOverToken_ = 0;
+};
+
+// Invaders placed in the scene become the first pooled instances of their templates.
+class ArmyManager : public engine::Component {
+ public:
+  std::vector<engine::Ref<Unit>> army;
+
+  void OnCreate() override;
+};
+
+}  // namespace game

@@ -1,0 +1,88 @@
+// Guards: whom they fight, their blows, their life bar and alert marker, their fall and restore.
+#include "battle_fixture.h"
+#include "game/battlefield/move.h"
+
+namespace battle::test {
+namespace {
+
+using Source = game::Killable::DammageSource;
+
+class GuardTest : public BattleTest {
+ protected:
+  // Inside the Guard's reach but held still, so the test decides who fights.
+  game::Unit& Held(const char* name, float x) {
+    game::Unit& unit = SpawnInvader(name, {x, 0, 1.2f});
+    unit.MoveAgent->Speed = 0;
+    unit.RecycleTime = 100;
+    return unit;
+  }
+};
+
+TEST_F(GuardTest, TheFirstInvaderInReachRaisesTheAlarmOnceAndIsFoughtFirst) {
+  game::Guard& guard = PlaceGuard("Guard", {0, 0, 0});
+  game::Unit& first = Held("Footman", 0);
+  Run(1);
+  game::Unit& second = Held("Footman", 0.5f);
+  Run(1);
+  EXPECT_EQ(guard.TargetCount(), 2u);
+  EXPECT_EQ(guard.TargetUnit(), &first);
+  EXPECT_FALSE(guard.IsHidle());
+
+  first.TakeDamage(1000, Source::Player);  // a spell
+  Run(2);
+  EXPECT_EQ(guard.TargetUnit(), &second) << "the next living entry, once the first has fallen";
+  EXPECT_EQ(guard.TargetCount(), 1u);
+}
+
+TEST_F(GuardTest, AKillingBlowLetsGoAtOnceAndAGuardGoesBackToItsPostWhenAlone) {
+  game::Guard& guard = PlaceGuard("Guard", {0, 0, 0});
+  game::Unit& unit = Held("Raider", 0.3f);
+  Run(2);
+  ASSERT_EQ(guard.TargetUnit(), &unit);
+  unit.currentLife = 1;
+  guard.Attack();
+  EXPECT_EQ(guard.TargetUnit(), nullptr);
+  EXPECT_EQ(guard.TargetCount(), 0u);
+  EXPECT_EQ(unit.LastDammageSource(), Source::Unit);
+  Run(2);
+  EXPECT_TRUE(guard.IsHidle());
+  guard.Attack();  // at nobody
+  EXPECT_FALSE(unit.IsAlive);
+}
+
+TEST_F(GuardTest, TheLifeBarShowsOnlyAWoundedGuardDuringABattle) {
+  game::Guard& guard = PlaceGuard("Guard", {0, 0, 0});
+  ASSERT_NE(guard.LifeBar(), nullptr);
+  EXPECT_EQ(guard.LifeBar()->transform().Parent(), nullptr) << "detached, so it does not turn with the Guard";
+  EXPECT_FALSE(guard.LifeBar()->ActiveSelf());
+  guard.TakeDamage(12, Source::Player);  // 48 of 60
+  EXPECT_TRUE(guard.LifeBar()->ActiveSelf());
+  EXPECT_FLOAT_EQ(guard.LifeBar()->transform().Child(1)->gameObject().GetComponent<engine::Image>()->FillAmount(), 0.8f);
+  guard.Heal(100);
+  EXPECT_FALSE(guard.LifeBar()->ActiveSelf());
+  guard.TakeDamage(12, Source::Player);
+  game::GameSettings::lifeBar = false;
+  guard.SetLifeBarOn(false);
+  EXPECT_FALSE(guard.LifeBar()->ActiveSelf());
+}
+
+TEST_F(GuardTest, AFallenGuardDisappearsAndANewGameRestoresItAtItsPost) {
+  engine::GameObject& managerObject = world().CreateObject("GameManager");
+  managerObject.AddComponent<game::GameManager>();
+  game::Guard& guard = PlaceGuard("Guard", {2, 0, 0});
+  guard.transform().SetPosition({5, 0, 5});
+  guard.ForceKill();
+  RunSeconds(2.9f);
+  EXPECT_TRUE(guard.gameObject().ActiveSelf());
+  RunSeconds(0.2f);
+  EXPECT_FALSE(guard.gameObject().ActiveSelf());
+  game::GameManager::RaiseNewGame();
+  EXPECT_TRUE(guard.gameObject().ActiveSelf());
+  EXPECT_TRUE(guard.IsAlive);
+  EXPECT_EQ(guard.currentLife, guard.MaximumLife());
+  EXPECT_FLOAT_EQ(guard.transform().Position().x, 2.0f);
+  EXPECT_FLOAT_EQ(guard.transform().Position().z, 0.0f);
+}
+
+}  // namespace
+}  // namespace battle::test
