@@ -1,10 +1,13 @@
 #include "app/common/game_host.h"
 
+#include "game/core/game_platform.h"
+
 namespace app {
 
 GameHost::GameHost(RunOptions options) : options_(std::move(options)) {}
 GameHost::~GameHost() {
   // Scene objects may still hold on to services while they are told of their destruction.
+  if (world_) runtime_.Detach(*world_);
   world_.reset();
 }
 
@@ -16,20 +19,26 @@ void GameHost::Prepare() {
   settings.offline = options_.offline;
   settings.adsMode = options_.ads;
   services_ = platform::MakeLocalServices(settings);
+  game::GamePlatform::Attach(services_);
+  runtime_.LoadLibraries(options_.contentDir);
   content_.Load(options_.contentDir);
   content_.ValidateScenes();
   world_ = std::make_unique<engine::World>();
   world_->SetSceneSource(&content_);
+  runtime_.Attach(*world_);
 }
 
 void GameHost::Start() {
-  std::string first = content_.SceneName(0);
-  if (!first.empty()) world_->LoadScene(first);
+  // The first scene replaces whatever is loaded; the others of the list join it.
+  const std::vector<std::string>& scenes = content_.SceneNames();
+  for (size_t i = 0; i < scenes.size(); ++i)
+    world_->LoadScene(scenes[i], i == 0 ? engine::SceneLoadMode::Single : engine::SceneLoadMode::Additive);
 }
 
 void GameHost::Step(float seconds) {
   services_.Tick(seconds);
   world_->Step(seconds);
+  runtime_.AdvanceSound(seconds);
 }
 
 }  // namespace app

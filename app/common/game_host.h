@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/common/engine_runtime.h"
 #include "app/common/run_options.h"
 #include "engine/core/content_library.h"
 #include "engine/core/world.h"
@@ -27,14 +28,17 @@ class GameHost {
   engine::World& world() { return *world_; }
   engine::ContentLibrary& content() { return content_; }
   platform::Services& services() { return services_; }
+  EngineRuntime& engine() { return runtime_; }
   const RunOptions& options() const { return options_; }
 
-  // One frame of `seconds` of real time.
+  // One frame of `seconds` of real time: the services' clocks, the world, and the sound when no
+  // device plays it.
   void Step(float seconds);
 
  private:
   RunOptions options_;
   platform::Services services_;
+  EngineRuntime runtime_;  // before the world: the world's sources play through its mixer
   engine::ContentLibrary content_;
   std::unique_ptr<engine::World> world_;
 };

@@ -1,5 +1,16 @@
-#include "engine/core/reflection.h"
 #include "app/common/game_host.h"
+#include "engine/animation/register.h"
+#include "engine/audio/register.h"
+#include "engine/core/reflection.h"
+#include "engine/effects/register.h"
+#include "engine/particles/register.h"
+#include "engine/physics/register.h"
+#include "engine/scene_render/register.h"
+#include "engine/ui/register.h"
+#include "game/battlefield/register_battlefield.h"
+#include "game/core/register_core.h"
+#include "game/progression/register_progression.h"
+#include "game/services/register_services.h"
 
 namespace app {
 
@@ -7,7 +18,20 @@ void RegisterAllTypes() {
   static bool done = false;
   if (done) return;
   done = true;
-  [[maybe_unused]] engine::TypeRegistry& r = engine::TypeRegistry::Global();
+  engine::TypeRegistry& r = engine::TypeRegistry::Global();
+  // The engine's first: the game's types build on them.
+  engine::RegisterPhysicsTypes(r);
+  engine::RegisterCameraTypes(r);
+  engine::RegisterAnimationTypes(r);
+  engine::RegisterParticleTypes(r);
+  engine::RegisterEffectTypes(r);
+  engine::RegisterAudioTypes(r);
+  engine::RegisterUiTypes(r);
+  engine::RegisterSceneRenderTypes(r);
+  game::RegisterCoreTypes(r);
+  game::RegisterProgressionTypes(r);
+  game::RegisterServicesTypes(r);
+  game::RegisterBattlefieldTypes(r);
 }
 
 }  // namespace app

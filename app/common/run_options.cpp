@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
+#include <string_view>
 
 #ifndef SKELVANE_DEFAULT_CONTENT
 #define SKELVANE_DEFAULT_CONTENT "content"
@@ -11,6 +13,10 @@
 
 namespace app {
 namespace {
+// Runs longer than these are a slip of a flag (a tiny --dt, a stray digit), not a test.
+constexpr double kMaxSeconds = 1e7;
+constexpr double kMaxFrames = 1e9;
+
 const std::vector<FlagSpec>& CommonFlags() {
   static const std::vector<FlagSpec> flags = {
       {"content", true, "DIR      the content folder"},
@@ -84,12 +90,17 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagSpec>& extra, 
         error = fmt::format("--{} needs a value", name);
         return false;
       }
+      // "--input --json" is a forgotten value, not a file named "--json"; "--input=--json" still works.
+      if (std::string next = argv[i + 1]; next.rfind("--", 0) == 0) {
+        error = fmt::format("--{} needs a value, got the flag {}", name, next);
+        return false;
+      }
       value = argv[++i];
     } else if (!spec->takesValue && inlineValue) {
       error = fmt::format("--{} takes no value", name);
       return false;
     }
-    auto bad = [&](const char* expected) {
+    auto bad = [&](std::string_view expected) {
       error = fmt::format("--{}: expected {}, got \"{}\"", name, expected, value);
       return false;
     };
@@ -99,6 +110,7 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagSpec>& extra, 
       error = "help";
       return false;
     } else if (name == "content") {
+      if (value.empty()) return bad("a folder");
       o.contentDir = value;
     } else if (name == "save-dir") {
       if (value.empty()) return bad("a folder");
@@ -108,7 +120,8 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagSpec>& extra, 
     } else if (name == "dt") {
       if (!ParseDouble(value, o.dt) || !(o.dt > 0) || o.dt > 1) return bad("a number of seconds above 0 and at most 1");
     } else if (name == "max-seconds") {
-      if (!ParseDouble(value, o.maxSeconds) || !(o.maxSeconds > 0) || o.maxSeconds > 1e7) return bad("a number of seconds above 0");
+      if (!ParseDouble(value, o.maxSeconds) || !(o.maxSeconds > 0) || o.maxSeconds > kMaxSeconds)
+        return bad(fmt::format("a number of seconds above 0 and at most {:.0f}", kMaxSeconds));
     } else if (name == "mission") {
       int n = 0;
       if (!ParseInt(value, n) || n < 1) return bad("a mission number of at least 1");
@@ -121,6 +134,9 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagSpec>& extra, 
       else if (value == "script") o.player = PlayerKind::Script;
       else return bad("idle, bot or script");
     } else if (name == "input") {
+      // A folder opens as an empty script on some systems, and the run would pass as if scripted.
+      std::error_code ec;
+      if (value.empty() || std::filesystem::is_directory(value, ec)) return bad("a file");
       o.inputFile = value;
     } else if (name == "trace") {
       if (value.empty()) return bad("a file or -");
@@ -155,6 +171,10 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagSpec>& extra, 
   }
   if (o.mission && o.survival) {
     error = "--mission and --survival exclude each other";
+    return false;
+  }
+  if (o.maxSeconds / o.dt > kMaxFrames) {
+    error = fmt::format("--max-seconds {} at --dt {} would run more than {:.0f} frames", o.maxSeconds, o.dt, kMaxFrames);
     return false;
   }
   if (o.player == PlayerKind::Script && o.inputFile.empty()) {

@@ -29,9 +29,9 @@ bool TraceWriter::Open(const std::string& target, std::string& error) {
 void TraceWriter::Write(const std::string& ev, const nlohmann::ordered_json& fields) {
   if (!out_) return;
   nlohmann::ordered_json line;
-  line["frame"] = frame_;
+  line["frame"] = clock_ ? clock_->frameCount : 0;
   // Milliseconds are enough to read a trace, and keep lines short and stable.
-  line["t"] = std::round(time_ * 1000.0) / 1000.0;
+  line["t"] = clock_ ? std::round(clock_->time * 1000.0) / 1000.0 : 0.0;
   line["ev"] = ev;
   for (auto& [k, v] : fields.items()) line[k] = v;
   std::string s = line.dump();

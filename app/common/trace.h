@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/time.h"
+
 namespace app {
 
 class TraceWriter {
@@ -19,19 +21,16 @@ class TraceWriter {
   bool Open(const std::string& target, std::string& error);
   bool Enabled() const { return out_ != nullptr; }
 
-  // Frame and game time of the events that follow.
-  void SetClock(uint64_t frame, double gameTime) {
-    frame_ = frame;
-    time_ = gameTime;
-  }
+  // Each line is stamped with this clock's frame and game time as they stand when it is written, so
+  // an event raised inside a frame carries that frame. Until set, lines read frame 0 at time 0.
+  void SetClock(const engine::Time* clock) { clock_ = clock; }
   // `fields` is an object whose entries follow "frame", "t" and "ev" in the line.
   void Write(const std::string& ev, const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
 
  private:
   FILE* out_ = nullptr;
   bool ownsFile_ = false;
-  uint64_t frame_ = 0;
-  double time_ = 0;
+  const engine::Time* clock_ = nullptr;
 };
 
 }  // namespace app

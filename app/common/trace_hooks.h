@@ -1,8 +1,8 @@
 #pragma once
 // Connects what the game and its services announce to the event trace. Each hook subscribes in the
 // constructor and unsubscribes in the destructor, so a trace never outlives what it listens to.
-#include <vector>
 #include <functional>
+#include <vector>
 
 #include "app/common/game_host.h"
 #include "app/common/trace.h"
@@ -17,6 +17,8 @@ class TraceHooks {
   TraceHooks& operator=(const TraceHooks&) = delete;
 
  private:
+  void SubscribeGameFlow(TraceWriter& trace);
+
   std::vector<std::function<void()>> unsubscribe_;
 };
 

@@ -1,14 +1,28 @@
 // skelvane-sim: the game without a window, for end-to-end tests, designers and benchmarks.
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "app/common/battle_script_lines.h"
+#include "app/common/battlefield_trace_hooks.h"
 #include "app/common/game_host.h"
+#include "app/common/provisional_battle_start.h"
 #include "app/common/run_options.h"
 #include "app/common/trace.h"
 #include "app/common/trace_hooks.h"
 #include "app/sim/sim_run.h"
 #include "engine/core/content_error.h"
-#include "engine/core/log.h"
+#include "engine/input/input_script_parser.h"
+#include "engine/input/scripted_input.h"
+
+namespace {
+
+int Refuse(const std::string& message) {
+  std::fprintf(stderr, "skelvane-sim: %s\n", message.c_str());
+  return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   app::RunOptions options;
@@ -19,22 +33,34 @@ int main(int argc, char** argv) {
       std::fputs(app::UsageText("skelvane-sim", {}).c_str(), stdout);
       return 0;
     }
-    std::fprintf(stderr, "skelvane-sim: %s\n(see skelvane-sim --help)\n", error.c_str());
-    return 2;
+    return Refuse(error + "\n(see skelvane-sim --help)");
   }
   app::TraceWriter trace;
-  if (!trace.Open(options.traceFile, error)) {
-    std::fprintf(stderr, "skelvane-sim: %s\n", error.c_str());
-    return 2;
-  }
+  if (!trace.Open(options.traceFile, error)) return Refuse(error);
   app::GameHost host(options);
   nlohmann::ordered_json summary;
   try {
     host.Prepare();
+    trace.SetClock(&host.world().time());
+    std::unique_ptr<engine::ScriptedInput> script;
+    app::BattleScriptSpawns spawns(host);
+    if (!options.inputFile.empty()) {
+      engine::InputScriptParser parser;
+      spawns.AddLineKind(parser);
+      try {
+        script = std::make_unique<engine::ScriptedInput>(parser.ParseFile(options.inputFile));
+      } catch (const engine::InputScriptError& e) {
+        return Refuse(std::string("--input: ") + e.what());
+      }
+      host.engine().SetInputSource(script.get());
+    }
     app::TraceHooks hooks(host, trace);
+    app::BattlefieldTraceHooks battleHooks(trace);
     host.Start();
+    app::StartRequestedBattle(options);
     app::SimRun run(host, trace);
     summary = run.Run();
+    host.engine().SetInputSource(nullptr);
   } catch (const engine::ContentError& e) {
     std::fprintf(stderr, "skelvane-sim: bad content: %s\n", e.what());
     return 3;

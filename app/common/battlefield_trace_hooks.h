@@ -1,0 +1,23 @@
+#pragma once
+// Connects what the battlefield announces to the event trace: invaders released ("spawn"), deaths of
+// invaders ("death") and of Guards and the King ("guard_death"), invaders returned to the pool
+// ("recycle"). Subscribes in the constructor and unsubscribes in the destructor.
+#include <vector>
+#include <functional>
+
+#include "app/common/trace.h"
+
+namespace app {
+
+class BattlefieldTraceHooks {
+ public:
+  explicit BattlefieldTraceHooks(TraceWriter& trace);
+  ~BattlefieldTraceHooks();
+  BattlefieldTraceHooks(const BattlefieldTraceHooks&) = delete;
+  BattlefieldTraceHooks& operator=(const BattlefieldTraceHooks&) = delete;
+
+ private:
+  std::vector<std::function<void()>> unsubscribe_;
+};
+
+}  // namespace app

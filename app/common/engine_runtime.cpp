@@ -1,0 +1,41 @@
+#include "app/common/engine_runtime.h"
+
+#include <cmath>
+
+namespace app {
+
+EngineRuntime::EngineRuntime() : clips_(mixer_.SampleRate()) { mixer_.MakeCurrent(); }
+
+EngineRuntime::~EngineRuntime() = default;
+
+void EngineRuntime::LoadLibraries(const std::filesystem::path& contentDir) {
+  clips_.LoadFolder(contentDir / "sounds");
+  controllers_.LoadFolder(contentDir / "animation");
+}
+
+void EngineRuntime::Attach(engine::World& world) {
+  input_.MakeCurrent();
+  world.AddSystem(engine::FramePhase::Input, &input_);
+  physics_ = std::make_unique<engine::PhysicsSystem>(world);  // it takes its phase itself
+  world.AddSystem(engine::FramePhase::Animation, &animation_);
+  world.AddSystem(engine::FramePhase::Particles, &particles_);
+}
+
+void EngineRuntime::Detach(engine::World& world) {
+  world.RemoveSystem(&input_);
+  world.RemoveSystem(&animation_);
+  world.RemoveSystem(&particles_);
+  physics_.reset();
+}
+
+void EngineRuntime::AdvanceSound(double realSeconds) {
+  if (!mixesItself_) return;
+  soundOwed_ += realSeconds * mixer_.SampleRate();
+  const int frames = static_cast<int>(std::floor(soundOwed_));
+  if (frames <= 0) return;
+  soundOwed_ -= frames;
+  discard_.resize(static_cast<size_t>(frames) * engine::Mixer::kOutputChannels);
+  mixer_.Mix(discard_.data(), frames);
+}
+
+}  // namespace app

@@ -1,0 +1,61 @@
+#pragma once
+// The engine's services for one run of the game, in the frame phases the world steps them in: input
+// (from whatever source the executable gives: a script, the window), physics, animation, particles,
+// and the sound mixer with the game's clips. The clip and controller libraries are loaded before the
+// content, because templates and scenes name clips and controllers and are checked when they load.
+//
+// Sound time advances only by mixing. A window's sound device mixes on its own thread; a run without
+// one (the simulator, a window with no sound device) mixes each frame's worth here and drops it, so a
+// clip ends when it would have been heard to end and the game's "is it still playing" reads the same
+// either way.
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/animation/animation_system.h"
+#include "engine/animation/animator_controller_library.h"
+#include "engine/audio/clip_library.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/particles/particle_system_updater.h"
+#include "engine/physics/physics_system.h"
+
+namespace app {
+
+class EngineRuntime {
+ public:
+  EngineRuntime();
+  ~EngineRuntime();
+  EngineRuntime(const EngineRuntime&) = delete;
+  EngineRuntime& operator=(const EngineRuntime&) = delete;
+
+  // Loads content/sounds and content/animation (throws engine::ContentError for bad files).
+  void LoadLibraries(const std::filesystem::path& contentDir);
+  // Adds every system to the world, each in its phase.
+  void Attach(engine::World& world);
+  void Detach(engine::World& world);
+
+  void SetInputSource(engine::InputSource* source) { input_.SetSource(source); }
+  // Whether this runtime mixes the sound itself each frame (true until a device takes over).
+  void SetMixesItself(bool mixesItself) { mixesItself_ = mixesItself; }
+  // Advances the sound by `realSeconds` when no device does.
+  void AdvanceSound(double realSeconds);
+
+  engine::Mixer& mixer() { return mixer_; }
+  engine::InputSystem& input() { return input_; }
+
+ private:
+  engine::Mixer mixer_;
+  engine::AudioClipLibrary clips_;
+  engine::AnimatorControllerLibrary controllers_;
+  engine::InputSystem input_;
+  std::unique_ptr<engine::PhysicsSystem> physics_;
+  engine::AnimationSystem animation_;
+  engine::ParticleSystemUpdater particles_;
+  bool mixesItself_ = true;
+  double soundOwed_ = 0;  // frames of sound due but not yet mixed, as a fraction carries over
+  std::vector<float> discard_;
+};
+
+}  // namespace app

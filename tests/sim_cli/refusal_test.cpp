@@ -1,0 +1,151 @@
+// What the simulator refuses, run as a tester runs it: bad flags and values, bad input files and bad
+// content each end the run with a non-zero exit and a message saying what was wrong and where.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sim_process.h"
+
+using simcli::RunSim;
+using simcli::TempDir;
+
+namespace {
+
+constexpr int kBadFlags = 2;  // flags and input files
+constexpr int kBadContent = 3;
+
+// ---- flags and their values ---------------------------------------------------------------------------
+
+struct FlagCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string message;
+};
+void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedFlags : public ::testing::TestWithParam<FlagCase> {};
+
+TEST_P(RefusedFlags, ExitWithAMessageNamingTheFlag) {
+  TempDir save;
+  std::vector<std::string> args{"--save-dir", save.Path("save")};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const simcli::SimResult r = RunSim(args);
+  EXPECT_EQ(r.exitCode, kBadFlags) << r.err;
+  EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "") << "a refused run prints no summary";
+  EXPECT_FALSE(std::filesystem::exists(save.Path("save"))) << "a refused run must not touch the saved state";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sim, RefusedFlags,
+    ::testing::Values(
+        FlagCase{"UnknownFlag", {"--frobnicate"}, "unknown flag --frobnicate"},
+        FlagCase{"StrayArgument", {"seven"}, "unexpected argument \"seven\" (flags start with --)"},
+        FlagCase{"ValueMissingAtTheEnd", {"--dt"}, "--dt needs a value"},
+        FlagCase{"ValueMissingBeforeTheNextFlag", {"--input", "--json"}, "--input needs a value, got the flag --json"},
+        FlagCase{"ValueOnAFlagThatTakesNone", {"--json=yes"}, "--json takes no value"},
+        FlagCase{"StepOfZero", {"--dt", "0"}, "--dt: expected a number of seconds above 0 and at most 1, got \"0\""},
+        FlagCase{"StepNotANumber", {"--dt", "abc"}, "--dt: expected a number of seconds above 0 and at most 1, got \"abc\""},
+        FlagCase{"StepWithTrailingText", {"--dt", "0.5s"}, "--dt: expected a number of seconds above 0 and at most 1, got \"0.5s\""},
+        FlagCase{"StepNotANumberAtAll", {"--dt", "nan"}, "--dt: expected a number of seconds above 0 and at most 1, got \"nan\""},
+        FlagCase{"NegativeRunLength", {"--max-seconds", "-1"}, "--max-seconds: expected a number of seconds above 0 and at most 10000000, got \"-1\""},
+        FlagCase{"EndlessRunLength", {"--max-seconds", "inf"}, "--max-seconds: expected a number of seconds above 0 and at most 10000000, got \"inf\""},
+        FlagCase{"StepSoSmallTheRunNeverEnds", {"--dt", "1e-300"}, "--max-seconds 120 at --dt 1e-300 would run more than 1000000000 frames"},
+        FlagCase{"NegativeSeed", {"--seed", "-3"}, "--seed: expected a whole number of at least 0, got \"-3\""},
+        FlagCase{"MissionZero", {"--mission", "0"}, "--mission: expected a mission number of at least 1, got \"0\""},
+        FlagCase{"MissionAndSurvival", {"--mission", "2", "--survival"}, "--mission and --survival exclude each other"},
+        FlagCase{"UnknownPlayer", {"--player", "robot"}, "--player: expected idle, bot or script, got \"robot\""},
+        FlagCase{"ScriptedPlayerWithoutInput", {"--player", "script"}, "--player script needs --input FILE"},
+        FlagCase{"EmptyInputName", {"--input="}, "--input: expected a file, got \"\""},
+        FlagCase{"EmptyContentName", {"--content="}, "--content: expected a folder, got \"\""},
+        FlagCase{"ScreenTooSmall", {"--screen", "10x10"}, "--screen: expected WIDTHxHEIGHT in pixels, e.g. 1080x1920, got \"10x10\""},
+        FlagCase{"ScreenWithoutHeight", {"--screen", "1080x"}, "--screen: expected WIDTHxHEIGHT in pixels, e.g. 1080x1920, got \"1080x\""},
+        FlagCase{"ScreenInWords", {"--screen", "1080by1920"}, "--screen: expected WIDTHxHEIGHT in pixels, e.g. 1080x1920, got \"1080by1920\""}),
+    [](const ::testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.name); });
+
+TEST(RefusedInput, AFolderGivenAsTheInputFileIsNotAnEmptyScript) {
+  TempDir dir;
+  dir.Write("scripts/note.txt", "");
+  const simcli::SimResult r = RunSim({"--save-dir", dir.Path("save"), "--input", dir.Path("scripts")});
+  EXPECT_EQ(r.exitCode, kBadFlags) << r.err;
+  EXPECT_NE(r.err.find("--input: expected a file, got \"" + dir.Path("scripts") + "\""), std::string::npos) << r.err;
+}
+
+// ---- input files --------------------------------------------------------------------------------------
+
+struct InputCase {
+  const char* name;
+  std::string lines;  // the file's text; none: the file does not exist
+  std::string message;  // after "--input: <file>: "
+};
+void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedInputFile : public ::testing::TestWithParam<InputCase> {};
+
+TEST_P(RefusedInputFile, ExitWithTheFileTheLineAndTheReason) {
+  TempDir dir;
+  const std::string file = GetParam().lines.empty() ? dir.Path("missing.jsonl") : dir.Write("input.jsonl", GetParam().lines);
+  const simcli::SimResult r = RunSim({"--save-dir", dir.Path("save"), "--max-seconds", "0.1", "--input", file});
+  EXPECT_EQ(r.exitCode, kBadFlags) << r.err;
+  EXPECT_NE(r.err.find("--input: " + file + ": " + GetParam().message), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sim, RefusedInputFile,
+    ::testing::Values(
+        InputCase{"Unreadable", "", "cannot be read"},
+        // Blank lines count, so the number is the one an editor shows.
+        InputCase{"SwipeWithoutAnEnd",
+                  "{\"t\":0,\"touch\":{\"id\":0,\"phase\":\"began\",\"x\":1,\"y\":2}}\n\n"
+                  "{\"t\":1,\"gesture\":\"swipe\",\"fingers\":1,\"from\":[1,2]}\n",
+                  "line 3: to: missing"},
+        InputCase{"NotJson", "{\"t\":0,\"gesture\":\"tap\",\"at\":[1,2]}\n{\"t\":1, gesture}\n", "line 2: not valid JSON"},
+        InputCase{"TouchMovingBeforeItBegan", "{\"t\":0.5,\"touch\":{\"id\":3,\"phase\":\"moved\",\"x\":1,\"y\":2}}\n",
+                  "line 1: touch 3 is not down"},
+        InputCase{"TimeGoingBack", "{\"t\":2,\"gesture\":\"tap\",\"at\":[1,2]}\n{\"t\":1,\"gesture\":\"tap\",\"at\":[1,2]}\n",
+                  "line 2: t: 1 comes before the 2 of line 1"}),
+    [](const ::testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
+
+// ---- content ------------------------------------------------------------------------------------------
+
+struct ContentCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> files;  // beside an empty scene list and empty libraries
+  std::string message;  // after "bad content: "
+};
+void PrintTo(const ContentCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedContent : public ::testing::TestWithParam<ContentCase> {};
+
+TEST_P(RefusedContent, ExitsNamingTheFileTheObjectAndTheField) {
+  TempDir dir;
+  dir.Write("content/sounds/.keep", "");
+  dir.Write("content/animation/.keep", "");
+  for (const auto& [path, text] : GetParam().files) dir.Write("content/" + path, text);
+  const simcli::SimResult r = RunSim({"--save-dir", dir.Path("save"), "--content", dir.Path("content"), "--max-seconds", "0.1"});
+  EXPECT_EQ(r.exitCode, kBadContent) << r.err;
+  EXPECT_NE(r.err.find("bad content: " + GetParam().message), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sim, RefusedContent,
+    ::testing::Values(
+        ContentCase{"MistypedFieldInAScene",
+                    {{"scenes/scenes.json", R"({"scenes": ["Keep"]})"},
+                     {"scenes/Keep.json", R"({"objects": [{"name": "Gate", "children": [{"name": "Ward", "components": [{"type": "SphereCollider", "radius": "wide"}]}]}]})"}},
+                    "content/scenes/Keep.json: Gate/Ward: SphereCollider.radius: expected a number, got a text"},
+        ContentCase{"OutOfRangeFieldInATemplate",
+                    {{"scenes/scenes.json", R"({"scenes": []})"},
+                     {"templates/Orb.json", R"({"components": [{"type": "SphereCollider", "radius": -1}]})"}},
+                    "content/templates/Orb.json: Orb: SphereCollider.radius: expected a number of at least 0, got -1"},
+        ContentCase{"SceneListedWithoutAFile", {{"scenes/scenes.json", R"({"scenes": ["Missing"]})"}},
+                    "content/scenes/scenes.json: <root>: scenes: no file for scene \"Missing\""}),
+    [](const ::testing::TestParamInfo<ContentCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
