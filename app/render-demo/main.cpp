@@ -40,6 +40,11 @@ int main(int argc, char** argv) {
 
   WindowSettings windowSettings;
   windowSettings.title = "Skelvane render demo";
+  // Measured runs and screenshots get the same image whatever the screen.
+  if (options->frames > 0) {
+    windowSettings.width = static_cast<int>(windowSettings.referenceSize.x / 2);
+    windowSettings.height = static_cast<int>(windowSettings.referenceSize.y / 2);
+  }
   auto window = SdlWindow::Open(windowSettings, error);
   if (!window) return Fail(error);
   auto atlas = FontAtlas::Bake(DefaultFontAtlasSettings(), error);
@@ -49,7 +54,7 @@ int main(int argc, char** argv) {
 
   render_demo::DemoScene scene(*renderer, {options->invaders, options->shadows});
   RenderFrame frame;
-  RawInput input;
+  DesktopInput input;
   WindowEvents events;
   SteadyFrameClock clock;
   FrameLimiter limiter(60.0, clock);
@@ -74,7 +79,7 @@ int main(int argc, char** argv) {
 
     if (options->frames > 0 && frames >= options->frames) {
       if (!options->screenshotPath.empty()) {
-        Image image;
+        PixelImage image;
         renderer->CaptureViewport(image);
         if (!WritePng(options->screenshotPath, image, error)) return Fail(error);
       }

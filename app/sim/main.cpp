@@ -1,19 +1,16 @@
 // skelvane-sim: the game without a window, for end-to-end tests, designers and benchmarks.
 #include <cstdio>
-#include <memory>
 #include <string>
 
-#include "app/common/battle_script_lines.h"
 #include "app/common/battlefield_trace_hooks.h"
 #include "app/common/game_host.h"
+#include "app/common/game_input_script.h"
 #include "app/common/provisional_battle_start.h"
 #include "app/common/run_options.h"
 #include "app/common/trace.h"
 #include "app/common/trace_hooks.h"
 #include "app/sim/sim_run.h"
 #include "engine/core/content_error.h"
-#include "engine/input/input_script_parser.h"
-#include "engine/input/scripted_input.h"
 
 namespace {
 
@@ -42,17 +39,14 @@ int main(int argc, char** argv) {
   try {
     host.Prepare();
     trace.SetClock(&host.world().time());
-    std::unique_ptr<engine::ScriptedInput> script;
-    app::BattleScriptSpawns spawns(host);
+    app::GameInputScript script(host);
     if (!options.inputFile.empty()) {
-      engine::InputScriptParser parser;
-      spawns.AddLineKind(parser);
       try {
-        script = std::make_unique<engine::ScriptedInput>(parser.ParseFile(options.inputFile));
+        script.Load(options.inputFile);
       } catch (const engine::InputScriptError& e) {
         return Refuse(std::string("--input: ") + e.what());
       }
-      host.engine().SetInputSource(script.get());
+      host.engine().SetInputSource(&script.source());
     }
     app::TraceHooks hooks(host, trace);
     app::BattlefieldTraceHooks battleHooks(trace);

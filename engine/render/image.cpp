@@ -5,7 +5,7 @@
 
 namespace engine {
 
-bool WritePng(const std::string& path, const Image& image, std::string& error) {
+bool WritePng(const std::string& path, const PixelImage& image, std::string& error) {
   if (image.width <= 0 || image.height <= 0 ||
       image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4) {
     error = "cannot write '" + path + "': the image is empty or its pixels do not match its size";

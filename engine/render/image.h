@@ -1,5 +1,6 @@
 #pragma once
 // An RGBA image in memory, 8 bits a channel, top row first (as image files store it), and PNG output.
+// Named apart from the UI's Image component (engine/ui/image.h), which a front end includes beside it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@ struct Rgba8 {
   constexpr bool operator==(const Rgba8&) const = default;
 };
 
-struct Image {
+struct PixelImage {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> rgba;  // width * height * 4 bytes
@@ -24,6 +25,6 @@ struct Image {
 };
 
 // Writes `image` as a PNG file; false with the reason in `error` when it cannot.
-bool WritePng(const std::string& path, const Image& image, std::string& error);
+bool WritePng(const std::string& path, const PixelImage& image, std::string& error);
 
 }  // namespace engine

@@ -8,15 +8,15 @@ namespace {
 
 class MouseTouchEmulationTest : public ::testing::Test {
  protected:
-  const RawContact* Contact(int finger) const {
-    for (const RawContact& c : input_.contacts)
+  const DesktopContact* Contact(int finger) const {
+    for (const DesktopContact& c : input_.contacts)
       if (c.fingerId == finger) return &c;
     return nullptr;
   }
   void NextFrame() { input_.BeginFrame(); }
 
   MouseTouchEmulation mouse_;
-  RawInput input_;
+  DesktopInput input_;
 };
 
 TEST_F(MouseTouchEmulationTest, TheLeftButtonIsFingerZero) {

@@ -9,8 +9,8 @@ using namespace engine;
 
 namespace {
 
-TEST(Image, PngKeepsEveryPixelAndTheTopRowFirst) {
-  Image image;
+TEST(PixelImage, PngKeepsEveryPixelAndTheTopRowFirst) {
+  PixelImage image;
   image.width = 3;
   image.height = 2;
   image.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255,  // top row: red, green, blue
@@ -29,12 +29,12 @@ TEST(Image, PngKeepsEveryPixelAndTheTopRowFirst) {
   EXPECT_EQ(image.At(1, 1), (Rgba8{40, 50, 60, 128}));
 }
 
-TEST(Image, RefusesToWriteWhatItCannot) {
+TEST(PixelImage, RefusesToWriteWhatItCannot) {
   std::string error;
-  Image empty;
+  PixelImage empty;
   EXPECT_FALSE(WritePng(std::string(SKELVANE_BINARY_DIR) + "/empty.png", empty, error));
   EXPECT_NE(error.find("empty"), std::string::npos);
-  Image one{1, 1, {1, 2, 3, 4}};
+  PixelImage one{1, 1, {1, 2, 3, 4}};
   EXPECT_FALSE(WritePng("/nonexistent-dir/shot.png", one, error));
   EXPECT_NE(error.find("/nonexistent-dir/shot.png"), std::string::npos);
 }

@@ -60,8 +60,8 @@ std::string TempPath(const std::string& name) {
   return std::string(SKELVANE_BINARY_DIR) + "/render_demo_" + std::to_string(getpid()) + "_" + name;
 }
 
-Image LoadPng(const std::string& path) {
-  Image image;
+PixelImage LoadPng(const std::string& path) {
+  PixelImage image;
   int channels = 0;
   unsigned char* pixels = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4);
   if (pixels) {
@@ -77,7 +77,7 @@ struct Pixel {
 };
 
 // The average colour of a 5x5 patch around where `world` shows in the image.
-Pixel Sample(const Image& image, Vec3 world) {
+Pixel Sample(const PixelImage& image, Vec3 world) {
   Vec3 screen = WorldToScreenPoint(DemoCamera(), world, kReference);
   int cx = static_cast<int>(screen.x / kReference.x * static_cast<float>(image.width));
   int cy = static_cast<int>((1.0f - screen.y / kReference.y) * static_cast<float>(image.height));
@@ -118,7 +118,7 @@ TEST_F(RenderDemoWindow, TheScreenshotShowsGroundCastleGuardsInvadersAndText) {
   std::string shot = TempPath("battle.png");
   CommandResult run = RunUnderXvfb(kDemo + " --screenshot " + shot + " --frames 6");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  Image image = LoadPng(shot);
+  PixelImage image = LoadPng(shot);
   ASSERT_EQ(image.width, 540);
   ASSERT_EQ(image.height, 960);
 
@@ -149,7 +149,7 @@ TEST_F(RenderDemoWindow, ShadowsOnDarkenTheGroundWhereTheyFallAndNowhereElse) {
   CommandResult run = RunUnderXvfb(kDemo + " --screenshot " + on + " --frames 4 --shadows on && " + kDemo +
                                    " --screenshot " + off + " --frames 4 --shadows off");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  Image withShadows = LoadPng(on), without = LoadPng(off);
+  PixelImage withShadows = LoadPng(on), without = LoadPng(off);
   ASSERT_EQ(withShadows.rgba.size(), without.rgba.size());
   ASSERT_FALSE(withShadows.rgba.empty());
 

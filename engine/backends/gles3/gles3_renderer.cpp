@@ -154,7 +154,7 @@ void Gles3Renderer::Submit(const RenderFrame& frame) {
   }
 }
 
-void Gles3Renderer::CaptureViewport(Image& out) const {
+void Gles3Renderer::CaptureViewport(PixelImage& out) const {
   const PixelRect& vp = lastViewport_;
   out.width = vp.width;
   out.height = vp.height;

@@ -52,7 +52,7 @@ class Gles3Renderer final : public Renderer {
   const RenderStats& Stats() const override { return stats_; }
 
   // Reads back the camera viewport of the last submitted frame, before it is presented.
-  void CaptureViewport(Image& out) const;
+  void CaptureViewport(PixelImage& out) const;
   // Returns once the GPU (or Mesa's rasteriser threads) has finished every submitted draw.
   void WaitForGpu() const;
 

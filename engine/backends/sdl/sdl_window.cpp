@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/sdl_window.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/log.h"
@@ -11,6 +12,24 @@ constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
 bool IsHeadlessDriver(const char* driver) {
   return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// The largest size of the reference's shape that fits the screen's usable area (without task bars): a
+// portrait game on a landscape monitor gets nearly the full height. Half the reference size when SDL
+// cannot tell the screen's size.
+void FitToScreen(Vec2 reference, int& width, int& height) {
+  float w = reference.x / 2, h = reference.y / 2;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    // Room for the window's title bar and frame, which the usable area does not leave out.
+    constexpr float kDecorationShare = 0.92f;
+    const float fit = std::min(static_cast<float>(usable.w) / reference.x, static_cast<float>(usable.h) / reference.y) *
+                      kDecorationShare;
+    w = reference.x * fit;
+    h = reference.y * fit;
+  }
+  width = std::max(1, static_cast<int>(w));
+  height = std::max(1, static_cast<int>(h));
 }
 
 }  // namespace
@@ -45,8 +64,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
   window->referenceSize_ = settings.referenceSize;
-  int width = settings.width > 0 ? settings.width : static_cast<int>(settings.referenceSize.x / 2);
-  int height = settings.height > 0 ? settings.height : static_cast<int>(settings.referenceSize.y / 2);
+  int width = settings.width, height = settings.height;
+  if (width <= 0 || height <= 0) FitToScreen(settings.referenceSize, width, height);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window->fullscreen_ = settings.fullscreen;
@@ -79,7 +98,7 @@ void SdlWindow::UpdateScreen() {
   screen_.Update(windowWidth, windowHeight, drawableWidth, drawableHeight, referenceSize_);
 }
 
-void SdlWindow::PollEvents(WindowEvents& events, RawInput& input) {
+void SdlWindow::PollEvents(WindowEvents& events, DesktopInput& input) {
   events = {};
   input.BeginFrame();
   UpdateScreen();
@@ -118,6 +137,12 @@ void SdlWindow::PollEvents(WindowEvents& events, RawInput& input) {
 }
 
 void SdlWindow::Present() { SDL_GL_SwapWindow(window_); }
+
+bool SdlWindow::SetVSync(bool on) {
+  if (SDL_GL_SetSwapInterval(on ? 1 : 0) == 0) return true;
+  LogWarning("window: cannot turn vertical synchronisation {}: {}", on ? "on" : "off", SDL_GetError());
+  return false;
+}
 
 void SdlWindow::ToggleFullscreen() {
   fullscreen_ = !fullscreen_;

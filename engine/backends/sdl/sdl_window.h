@@ -4,9 +4,10 @@
 //
 // Owns: the window, the GL context (current on the thread that opened the window, for the window's
 // whole life), the letter-boxing of the reference screen into the window (screen_mapping.h) and the
-// translation of mouse, keyboard and touch-screen events into RawInput (sdl_input.h). F11 toggles
+// translation of mouse, keyboard and touch-screen events into DesktopInput (sdl_input.h). F11 toggles
 // fullscreen and is not passed on as a key. Vertical synchronisation is off; the caller paces frames
-// with a FrameLimiter (frame_limiter.h).
+// with a FrameLimiter (frame_limiter.h). Without a size of its own the window takes the largest size of
+// the reference's shape that fits the screen's usable area.
 //
 // Without a display (no X11 or Wayland server; SDL would fall back to its invisible "offscreen" or
 // "dummy" drivers) Open fails with a message that says so.
@@ -19,7 +20,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/backends/sdl/raw_input.h"
+#include "engine/backends/sdl/desktop_input.h"
 #include "engine/backends/sdl/screen_mapping.h"
 #include "engine/backends/sdl/sdl_input.h"
 #include "engine/math/math.h"
@@ -29,7 +30,7 @@ namespace engine {
 struct WindowSettings {
   std::string title = "Skelvane";
   Vec2 referenceSize{1080, 1920};  // what the game's pixels span
-  // Window size at start in screen pixels; 0 takes half the reference size (540x960 by default).
+  // Window size at start in screen pixels; 0 fits the reference's shape to the screen.
   int width = 0, height = 0;
   bool fullscreen = false;
 };
@@ -49,9 +50,11 @@ class SdlWindow {
   ~SdlWindow();
 
   // Starts `input`'s frame and reads every pending event into `events` and `input`.
-  void PollEvents(WindowEvents& events, RawInput& input);
+  void PollEvents(WindowEvents& events, DesktopInput& input);
   void Present();
   void ToggleFullscreen();
+  // Whether Present waits for the vertical blank; off from Open. False (and a warning) if refused.
+  bool SetVSync(bool on);
 
   const ScreenMapping& Screen() const { return screen_; }
 

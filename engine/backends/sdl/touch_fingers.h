@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/backends/sdl/raw_input.h"
+#include "engine/backends/sdl/desktop_input.h"
 
 namespace engine {
 
 class TouchFingers {
  public:
-  void Down(int64_t deviceFinger, Vec2 position, RawInput& input);
-  void Move(int64_t deviceFinger, Vec2 position, RawInput& input);
-  void Up(int64_t deviceFinger, Vec2 position, RawInput& input);
+  void Down(int64_t deviceFinger, Vec2 position, DesktopInput& input);
+  void Move(int64_t deviceFinger, Vec2 position, DesktopInput& input);
+  void Up(int64_t deviceFinger, Vec2 position, DesktopInput& input);
   void Reset() { fingers_.clear(); }
 
  private:

@@ -1,4 +1,4 @@
-#include "engine/backends/sdl/raw_input.h"
+#include "engine/backends/sdl/desktop_input.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@ using namespace engine;
 
 namespace {
 
-TEST(RawInput, AContactBeginsMovesAndIsGoneTheFrameAfterItLifts) {
-  RawInput input;
+TEST(DesktopInput, AContactBeginsMovesAndIsGoneTheFrameAfterItLifts) {
+  DesktopInput input;
   input.BeginFrame();
   input.Press(0, {100, 200});
   input.Move(0, {110, 220});
@@ -27,8 +27,8 @@ TEST(RawInput, AContactBeginsMovesAndIsGoneTheFrameAfterItLifts) {
   EXPECT_TRUE(input.contacts.empty());
 }
 
-TEST(RawInput, ATapWithinOneFrameStillShowsAsBeganAndLifted) {
-  RawInput input;
+TEST(DesktopInput, ATapWithinOneFrameStillShowsAsBeganAndLifted) {
+  DesktopInput input;
   input.BeginFrame();
   input.Press(0, {5, 5});
   input.Release(0, {5, 5});
@@ -42,8 +42,8 @@ TEST(RawInput, ATapWithinOneFrameStillShowsAsBeganAndLifted) {
   EXPECT_TRUE(input.IsDown(0));
 }
 
-TEST(RawInput, ContactsStayInTheOrderTheyTouchedDown) {
-  RawInput input;
+TEST(DesktopInput, ContactsStayInTheOrderTheyTouchedDown) {
+  DesktopInput input;
   input.Press(3, {0, 0});
   input.Press(1, {0, 0});
   input.Press(2, {0, 0});
@@ -54,13 +54,13 @@ TEST(RawInput, ContactsStayInTheOrderTheyTouchedDown) {
   EXPECT_EQ(input.contacts[1].fingerId, 2);
 }
 
-TEST(RawInput, CancellingLiftsEveryContactAsCancelled) {
-  RawInput input;
+TEST(DesktopInput, CancellingLiftsEveryContactAsCancelled) {
+  DesktopInput input;
   input.Press(0, {1, 1});
   input.Press(1, {2, 2});
   input.backPressed = input.anyKeyPressed = true;
   input.CancelAll();
-  for (const RawContact& c : input.contacts) {
+  for (const DesktopContact& c : input.contacts) {
     EXPECT_FALSE(c.down);
     EXPECT_TRUE(c.cancelled);
   }
@@ -70,8 +70,8 @@ TEST(RawInput, CancellingLiftsEveryContactAsCancelled) {
   EXPECT_FALSE(input.anyKeyPressed);
 }
 
-TEST(RawInput, MovesAndLiftsOfFingersThatAreNotDownAreIgnored) {
-  RawInput input;
+TEST(DesktopInput, MovesAndLiftsOfFingersThatAreNotDownAreIgnored) {
+  DesktopInput input;
   input.Move(4, {1, 1});
   input.Release(4, {1, 1});
   EXPECT_TRUE(input.contacts.empty());

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-struct RawContact {
+struct DesktopContact {
   int fingerId = 0;
   Vec2 position;
   bool began = false;      // touched down during this frame
@@ -19,10 +19,10 @@ struct RawContact {
   bool cancelled = false;  // taken away by the system (the window lost focus) rather than lifted
 };
 
-struct RawInput {
+struct DesktopInput {
   // Every contact that touched at some point of this frame, in the order they touched down, as phones
   // order their touches. A finger lifted and put down again within one frame appears twice.
-  std::vector<RawContact> contacts;
+  std::vector<DesktopContact> contacts;
   bool backPressed = false;    // Escape (or a device's back key) went down this frame
   bool anyKeyPressed = false;  // a key or a mouse button went down this frame
 
@@ -35,7 +35,7 @@ struct RawInput {
   bool IsDown(int fingerId) const;
 
  private:
-  RawContact* Touching(int fingerId);
+  DesktopContact* Touching(int fingerId);
 };
 
 }  // namespace engine

@@ -1,0 +1,51 @@
+#include "app/window/window_options.h"
+
+#include <charconv>
+#include <fmt/format.h>
+
+namespace app {
+
+const std::vector<FlagSpec>& WindowFlags() {
+  static const std::vector<FlagSpec> flags = {
+      {"screenshot", true, "FILE.png write the last frame as a PNG image and quit (after 60 frames unless --frames)"},
+      {"frames", true, "N          run N frames with the fixed step (--dt) as fast as they render, then quit"},
+      {"shadows", true, "on|off    the game's shadow setting (saved, as the options screen saves it)"},
+      {"fullscreen", false, "      start fullscreen (F11 switches at any time)"},
+  };
+  return flags;
+}
+
+bool ParseWindowOptions(const std::vector<std::pair<std::string, std::string>>& values, WindowOptions& o,
+                        std::string& error) {
+  bool framesGiven = false;
+  for (const auto& [name, value] : values) {
+    if (name == "screenshot") {
+      if (value.empty()) {
+        error = "--screenshot: expected a file name";
+        return false;
+      }
+      o.screenshotPath = value;
+    } else if (name == "frames") {
+      int n = 0;
+      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+      if (ec != std::errc() || end != value.data() + value.size() || n < 1 || n > kMaxFrames) {
+        error = fmt::format("--frames: expected a whole number from 1 to {}, got \"{}\"", kMaxFrames, value);
+        return false;
+      }
+      o.frames = n;
+      framesGiven = true;
+    } else if (name == "shadows") {
+      if (value != "on" && value != "off") {
+        error = fmt::format("--shadows: expected on or off, got \"{}\"", value);
+        return false;
+      }
+      o.shadows = value == "on";
+    } else if (name == "fullscreen") {
+      o.fullscreen = true;
+    }
+  }
+  if (!o.screenshotPath.empty() && !framesGiven) o.frames = kScreenshotDefaultFrames;
+  return true;
+}
+
+}  // namespace app

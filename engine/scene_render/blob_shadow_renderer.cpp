@@ -1,0 +1,19 @@
+#include "engine/scene_render/blob_shadow_renderer.h"
+
+#include "engine/scene_render/active_list.h"
+
+namespace engine {
+namespace {
+
+ActiveList<BlobShadowRenderer>& List() {
+  static ActiveList<BlobShadowRenderer> list;
+  return list;
+}
+
+}  // namespace
+
+std::span<BlobShadowRenderer* const> BlobShadowRenderer::Active() { return List().Items(); }
+void BlobShadowRenderer::OnActivate() { List().Add(this); }
+void BlobShadowRenderer::OnDeactivate() { List().Remove(this); }
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/scene_render/mesh_renderer.h"
+
+#include "engine/scene_render/active_list.h"
+
+namespace engine {
+namespace {
+
+ActiveList<MeshRenderer>& List() {
+  static ActiveList<MeshRenderer> list;
+  return list;
+}
+
+}  // namespace
+
+std::span<MeshRenderer* const> MeshRenderer::Active() { return List().Items(); }
+void MeshRenderer::OnActivate() { List().Add(this); }
+void MeshRenderer::OnDeactivate() { List().Remove(this); }
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+// The window's parts that need no display: its flags, the bridge from desktop contacts to the
+// engine's input frames, and the pause on focus loss.
+#include <gtest/gtest.h>
+
+#include "app/window/focus_pause.h"
+#include "app/window/window_input_source.h"
+#include "app/window/window_options.h"
+#include "engine/core/world.h"
+#include "engine/input/input_tracker.h"
+
+namespace {
+
+using namespace engine;
+
+TEST(WindowOptions, ReadsTheWindowsFlagsBesideTheSharedOnes) {
+  const char* argv[] = {"skelvane", "--survival", "--seed", "9", "--screenshot", "a.png", "--shadows", "off"};
+  app::RunOptions options;
+  app::WindowOptions window;
+  std::vector<std::pair<std::string, std::string>> extra;
+  std::string error;
+  ASSERT_TRUE(app::ParseRunOptions(8, const_cast<char**>(argv), app::WindowFlags(), options, extra, error)) << error;
+  ASSERT_TRUE(app::ParseWindowOptions(extra, window, error)) << error;
+  EXPECT_TRUE(options.survival);
+  EXPECT_EQ(options.seed, 9u);
+  EXPECT_EQ(window.screenshotPath, "a.png");
+  EXPECT_EQ(window.frames, app::kScreenshotDefaultFrames) << "a screenshot alone waits a second of play";
+  EXPECT_EQ(window.shadows, std::optional<bool>(false));
+
+  app::WindowOptions open;
+  ASSERT_TRUE(app::ParseWindowOptions({}, open, error));
+  EXPECT_EQ(open.frames, 0);
+  EXPECT_FALSE(open.shadows);
+}
+
+TEST(WindowOptions, RefusesBadValuesNamingTheFlag) {
+  struct Case {
+    std::pair<std::string, std::string> flag;
+    std::string expected;
+  };
+  for (const Case& c : {Case{{"frames", "0"}, "--frames: expected a whole number"},
+                        Case{{"frames", "12x"}, "got \"12x\""}, Case{{"shadows", "soft"}, "--shadows: expected on or off"},
+                        Case{{"screenshot", ""}, "--screenshot: expected a file name"}}) {
+    app::WindowOptions options;
+    std::string error;
+    EXPECT_FALSE(app::ParseWindowOptions({c.flag}, options, error)) << c.expected;
+    EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+  }
+}
+
+class WindowInput : public ::testing::Test {
+ protected:
+  // One frame: the desktop's events, then what the engine makes of them.
+  const Input& Frame(const std::function<void(DesktopInput&)>& events) {
+    desktop.BeginFrame();
+    events(desktop);
+    RawInputFrame raw;
+    source.Poll(time, raw);
+    now += 1.0 / 60;
+    tracker.Update(raw, now, input);
+    return input;
+  }
+
+  DesktopInput desktop;
+  app::WindowInputSource source{desktop};
+  InputTracker tracker;
+  Input input;
+  Time time;
+  double now = 0;
+};
+
+TEST_F(WindowInput, ATapWithinOneFrameBeginsAndEndsAndTheNextPressIsANewTouch) {
+  const Input& first = Frame([](DesktopInput& d) {
+    d.Press(0, {100, 200});
+    d.Release(0, {100, 200});
+  });
+  ASSERT_EQ(first.TouchCount(), 1);
+  EXPECT_EQ(first.GetTouch(0).phase, TouchPhase::Began);
+  const Input& second = Frame([](DesktopInput& d) { d.Press(0, {300, 400}); });
+  // The tap's end is owed from the frame before; the new press is a touch of its own.
+  ASSERT_EQ(second.TouchCount(), 2);
+  EXPECT_EQ(second.GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(second.GetTouch(1).phase, TouchPhase::Began);
+  EXPECT_EQ(second.GetTouch(1).position, (Vec2{300, 400}));
+}
+
+TEST_F(WindowInput, TwoFingersMoveAndFocusLossCancelsThem) {
+  Frame([](DesktopInput& d) {
+    d.Press(1, {500, 500});
+    d.Press(0, {540, 900});
+  });
+  const Input& moved = Frame([](DesktopInput& d) { d.Move(0, {540, 700}); });
+  ASSERT_EQ(moved.TouchCount(), 2);
+  EXPECT_EQ(moved.GetTouch(0).phase, TouchPhase::Stationary);
+  EXPECT_EQ(moved.GetTouch(1).phase, TouchPhase::Moved);
+  const Input& cancelled = Frame([](DesktopInput& d) { d.CancelAll(); });
+  ASSERT_EQ(cancelled.TouchCount(), 2);
+  EXPECT_EQ(cancelled.GetTouch(0).phase, TouchPhase::Canceled);
+  EXPECT_EQ(cancelled.GetTouch(1).phase, TouchPhase::Canceled);
+  const Input& back = Frame([](DesktopInput& d) { d.backPressed = d.anyKeyPressed = true; });
+  EXPECT_EQ(back.TouchCount(), 0);
+  EXPECT_TRUE(back.BackKeyDown());
+}
+
+TEST(FocusPause, PausesOnlyWhatItPausedAndResumesIt) {
+  World world;
+  app::FocusPause focus;
+  focus.FocusLost(world);
+  EXPECT_EQ(world.time().timeScale, 0);
+  focus.FocusLost(world);  // a second loss before any gain changes nothing
+  focus.FocusGained(world);
+  EXPECT_EQ(world.time().timeScale, 1);
+  focus.FocusGained(world);
+  EXPECT_EQ(world.time().timeScale, 1);
+
+  // Paused by the game (a briefing panel): focus coming back must not resume it.
+  world.time().timeScale = 0;
+  focus.FocusLost(world);
+  focus.FocusGained(world);
+  EXPECT_EQ(world.time().timeScale, 0);
+  EXPECT_FALSE(focus.Paused());
+}
+
+}  // namespace
