@@ -1,5 +1,6 @@
 #include "app/common/game_host.h"
 
+#include "engine/core/random.h"
 #include "game/core/game_platform.h"
 
 namespace app {
@@ -13,6 +14,8 @@ GameHost::~GameHost() {
 
 void GameHost::Prepare() {
   RegisterAllTypes();
+  // Before anything draws from it: content loading may already (a template's random start values).
+  engine::Random::Global().Seed(options_.seed);
   platform::LocalServiceSettings settings;
   if (!options_.saveDir.empty()) settings.saveFolder = options_.saveDir;
   settings.now = options_.now;
