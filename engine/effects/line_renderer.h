@@ -13,7 +13,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/field_codecs.h"
-#include "engine/effects/bounded_float.h"
+#include "engine/core/bounded_float.h"
 #include "engine/math/math.h"
 
 namespace engine {

@@ -28,24 +28,16 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
   static const BoundedFloatCodec length(FloatLimit{0, true}, std::nullopt);
   static const BoxSizeCodec boxSize;
 
-  TypeInfo& collider = AddComponentType<Collider>(registry, "Collider");
-  AddField(collider, "center", &Collider::center, CodecFor<Vec3>());
-  AddField(collider, "isTrigger", &Collider::isTrigger, CodecFor<bool>());
-  AddField(collider, "enabled", &Collider::enabled_, CodecFor<bool>());
-
-  TypeInfo& sphere = AddComponentType<SphereCollider>(registry, "SphereCollider");
-  sphere.base = &collider;
-  AddField(sphere, "radius", &SphereCollider::radius, length);
-
-  TypeInfo& box = AddComponentType<BoxCollider>(registry, "BoxCollider");
-  box.base = &collider;
-  AddField(box, "size", &BoxCollider::size, boxSize);
-
-  TypeInfo& capsule = AddComponentType<CapsuleCollider>(registry, "CapsuleCollider");
-  capsule.base = &collider;
-  AddField(capsule, "radius", &CapsuleCollider::radius, length);
-  AddField(capsule, "height", &CapsuleCollider::height, length);
-
+  registry.Component<Collider>("Collider")
+      .Field("center", &Collider::center)
+      .Field("isTrigger", &Collider::isTrigger)
+      .Field("enabled", &Collider::enabled_);
+  registry.Component<SphereCollider>("SphereCollider").Base<Collider>().Field("radius", &SphereCollider::radius, {.codec = &length});
+  registry.Component<BoxCollider>("BoxCollider").Base<Collider>().Field("size", &BoxCollider::size, {.codec = &boxSize});
+  registry.Component<CapsuleCollider>("CapsuleCollider")
+      .Base<Collider>()
+      .Field("radius", &CapsuleCollider::radius, {.codec = &length})
+      .Field("height", &CapsuleCollider::height, {.codec = &length});
   registry.Component<Rigidbody>("Rigidbody").Field("velocity", &Rigidbody::velocity);
 }
 

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "engine/core/event.h"
-#include "engine/effects/bounded_float.h"
+#include "engine/core/bounded_float.h"
 #include "game/core/gesture_settings.h"
 #include "game/core/min_max_float.h"
 #include "game/core/singleton.h"

@@ -2,7 +2,7 @@
 // The thresholds by which touches are told apart. Lengths in reference pixels, durations in seconds of
 // real time (gestures are judged on real time, so a paused game still reads them). Content may only
 // set them above 0.
-#include "engine/effects/bounded_float.h"
+#include "engine/core/bounded_float.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_clip_field.h"
 #include "engine/core/field_codecs.h"
-#include "engine/effects/bounded_float.h"
+#include "engine/core/bounded_float.h"
 
 namespace game {
 

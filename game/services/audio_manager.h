@@ -26,7 +26,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "engine/effects/bounded_float.h"
+#include "engine/core/bounded_float.h"
 #include "game/core/singleton.h"
 #include "game/services/audio_clip_data.h"
 #include "game/core/background_music_type.h"
