@@ -220,6 +220,11 @@ TEST(WindowRealBattle, AfterFiveSecondsTheShotShowsGroundCastleGuardsAndInvaders
                                    " --frames 300 --screenshot " + shot);
   std::filesystem::remove_all(TempPath("real-save"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
+  int drawCalls = -1;
+  if (size_t at = run.output.find("last frame: "); at != std::string::npos)
+    std::sscanf(run.output.c_str() + at, "last frame: %d draw calls", &drawCalls);
+  EXPECT_GT(drawCalls, 0) << run.output;
+  EXPECT_LE(drawCalls, 40) << "instanced drawing keeps the draw calls flat however many figures there are";
   PixelImage image = LoadPng(shot);
   ASSERT_FALSE(image.rgba.empty());
 
