@@ -99,18 +99,26 @@ class Battle {
     game::GameManager::State = game::GameState::PLAY;
     for (const char* kind : kKinds) kinds_.push_back(content_.Template(kind)->GetComponent<game::Unit>());
     world_.FindAll<game::Guard>(guards_);
+    replacements_.reserve(kLiveInvaders);
     game::Battlefield::OnDied.Subscribe([this](game::Killable& dead) {
-      if (dynamic_cast<game::Unit*>(&dead)) --live_;
+      if (!dynamic_cast<game::Unit*>(&dead)) return;
+      --live_;
+      // The pool names each invader after its template: the fallen one's kind comes back.
+      for (size_t i = 0; i < std::size(kKinds); ++i)
+        if (dead.gameObject().name == kKinds[i]) replacements_.push_back(kinds_[i]);
     });
   }
 
   void Frame() {
     // The Guards hold out for ever, so the battle never ends; the invaders they kill are replaced.
     for (game::Guard* guard : guards_) guard->currentLife = 1'000'000;
-    while (live_ < kLiveInvaders) {
-      game::ReleaseInvaderRandomly(*kinds_[static_cast<size_t>(next_++ % 20 == 0 ? 3 + next_ % 2 : next_ % 3)], -1);
-      ++live_;
-    }
+    // The first crowd is mostly soldiers, one in twenty a giant or a ram; from then on each death is
+    // replaced by its own kind, so the crowd keeps its mix and every replacement comes from the pool.
+    for (const game::Unit* kind : replacements_) game::ReleaseInvaderRandomly(*kind, -1);
+    live_ += static_cast<int>(replacements_.size());
+    replacements_.clear();
+    for (; live_ < kLiveInvaders; ++live_, ++next_)
+      game::ReleaseInvaderRandomly(*kinds_[static_cast<size_t>(next_ % 20 == 0 ? 3 + (next_ / 20) % 2 : next_ % 3)], -1);
     world_.Step(kDt);
   }
   int Live() const { return live_; }
@@ -126,6 +134,7 @@ class Battle {
   engine::ParticleSystemUpdater particles_;
   std::vector<const game::Unit*> kinds_;
   std::vector<game::Guard*> guards_;
+  std::vector<const game::Unit*> replacements_;  // kinds of this frame's dead, to release next frame
   int live_ = 0;
   int next_ = 0;
 };

@@ -21,6 +21,8 @@ bool& Animator::Stepping() {
 
 void Animator::OnCreate() {
   Created().push_back(this);
+  // Room for more events than one step of any authored clip fires, so firing never allocates.
+  firing_.reserve(8);
   Machine();
 }
 

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+#include <variant>
+
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
@@ -17,21 +20,30 @@ bool OffersOperation(const GameObject& object, const std::string& operation) {
 }
 
 void CallbackList::Invoke() const {
-  // Entries are read by index: a callback may change the list it belongs to.
+  // Entries are read by index and none is held across a call: a callback may change the list it
+  // belongs to, even make it reallocate. Once an operation is found its name is the registry's, which
+  // outlives every call; the argument is copied only when it owns storage (a text).
   for (size_t i = 0; i < entries_.size(); ++i) {
-    const CallbackEntry e = entries_[i];
-    GameObject* target = e.target.Get();
+    GameObject* target = entries_[i].target.Get();
     if (!target) continue;  // gone since the content loaded: nothing to tell
+    std::string_view operation = entries_[i].operation;
+    const OperationArg* arg = &entries_[i].arg;
+    OperationArg text;
+    if (std::holds_alternative<std::string>(*arg)) {
+      text = *arg;
+      arg = &text;
+    }
     bool called = false;
     for (size_t c = 0; c < target->Components().size(); ++c) {
       Component* comp = target->Components()[c].get();
       const TypeInfo* t = TypeRegistry::Global().TypeOf(*comp);
-      if (const OperationInfo* op = t ? t->FindOperation(e.operation) : nullptr) {
-        op->call(comp, e.arg);
-        called = true;
-      }
+      const OperationInfo* op = t ? t->FindOperation(operation) : nullptr;
+      if (!op) continue;
+      operation = op->name;
+      op->call(comp, *arg);
+      called = true;
     }
-    if (!called) LogError("{}: no component offers \"{}\"", target->Path(), e.operation);
+    if (!called) LogError("{}: no component offers \"{}\"", target->Path(), operation);
   }
 }
 

@@ -132,13 +132,16 @@ void Broadphase::ChooseAxisAndSort(size_t sortedSlots) {
 
   float largeFrom = counted > 0 ? float(kLargeFactor * extent[axis_] / double(counted)) : 0.0f;
   large_.clear();
+  triggers_.clear();
   longestSwept_ = 0;
   for (uint32_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];
     float length = e.max - e.min;
     e.large = length > largeFrom;
+    e.trigger = proxies_[e.slot].trigger;
     if (e.large) large_.push_back(i);
     else if (length > longestSwept_) longestSwept_ = length;
+    if (e.trigger && !e.large) triggers_.push_back(i);
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Sort and sweep: colliders' bounding boxes sorted by their lower edge along the axis on which the
-// colliders are most spread out. Touching pairs are found by sweeping the sorted list, and a query
-// box visits only the stretch of the list its own edges cover, so both cost about linearly in the
-// number of colliders. Bodies move little between steps, so the order is repaired by insertion sort.
+// colliders are most spread out. A query box, and each trigger looking for what touches it, visits
+// only the stretch of the list its own edges cover, so both cost about linearly in the number of
+// colliders, however densely the solid ones crowd together. Bodies move little between steps, so the order is repaired by insertion sort.
 //
 // A box much longer along the axis than the typical one (the ground, a wall) would make every sweep
 // stretch long; such "large" boxes are left out of the sweep and tested one by one against the query
@@ -41,9 +41,11 @@ class Broadphase {
   // Every slot, live or removed, in no particular order.
   const std::vector<Proxy>& Proxies() const { return proxies_; }
 
-  // Calls visit(a, b) once for every pair of live proxies whose bounds overlap.
+  // Calls visit(a, b) once for every pair of live proxies whose bounds overlap and of which at least
+  // one is a trigger, in no particular order. Only such pairs make contacts, and triggers are few, so
+  // each trigger sweeps its own stretch of the list instead of every proxy sweeping its own.
   template <typename Visit>
-  void ForEachOverlappingPair(Visit&& visit) const;
+  void ForEachOverlappingTriggerPair(Visit&& visit) const;
   // Calls visit(proxy) for every live proxy whose bounds overlap `box`, in no particular order.
   template <typename Visit>
   void ForEachInBounds(const Aabb& box, Visit&& visit) const;
@@ -56,6 +58,7 @@ class Broadphase {
     uint64_t order = 0;
     uint32_t slot = 0;
     bool large = false;
+    bool trigger = false;
   };
 
   // Each returns or takes the number of slots, from the first, that already have a sorted entry.
@@ -67,6 +70,7 @@ class Broadphase {
   std::vector<Proxy> proxies_;
   std::vector<Entry> entries_;       // sorted by (min, order) along axis_
   std::vector<uint32_t> large_;      // indices into entries_
+  std::vector<uint32_t> triggers_;   // indices into entries_ of the triggers that are not large
   std::vector<uint32_t> newSlot_;    // scratch for Compact
   bool anyRemoved_ = false;
   bool hasNewcomers_ = false;
@@ -76,29 +80,40 @@ class Broadphase {
 };
 
 template <typename Visit>
-void Broadphase::ForEachOverlappingPair(Visit&& visit) const {
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    const Entry& a = entries_[i];
-    if (a.large) continue;
+void Broadphase::ForEachOverlappingTriggerPair(Visit&& visit) const {
+  for (uint32_t t : triggers_) {
+    const Entry& a = entries_[t];
     const Proxy& pa = proxies_[a.slot];
-    for (size_t j = i + 1; j < entries_.size() && entries_[j].min <= a.max; ++j) {
-      const Entry& b = entries_[j];
-      if (b.large) continue;
+    for (size_t i = FirstEntryReaching(a.min); i < entries_.size(); ++i) {
+      const Entry& b = entries_[i];
+      if (b.min > a.max) break;
+      // Two triggers meet in both sweeps; the one later in the list reports them.
+      if (b.large || i == t || (b.trigger && i > t)) continue;
       const Proxy& pb = proxies_[b.slot];
       if (pa.bounds.Overlaps(pb.bounds)) visit(pa, pb);
     }
   }
   for (size_t k = 0; k < large_.size(); ++k) {
-    const Proxy& big = proxies_[entries_[large_[k]].slot];
-    for (size_t i = FirstEntryReaching(big.bounds.min[axis_]); i < entries_.size(); ++i) {
-      const Entry& e = entries_[i];
-      if (e.min > big.bounds.max[axis_]) break;
-      if (e.large) continue;
-      const Proxy& other = proxies_[e.slot];
-      if (big.bounds.Overlaps(other.bounds)) visit(big, other);
+    const Entry& bigEntry = entries_[large_[k]];
+    const Proxy& big = proxies_[bigEntry.slot];
+    if (bigEntry.trigger) {
+      for (size_t i = FirstEntryReaching(big.bounds.min[axis_]); i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        if (e.min > big.bounds.max[axis_]) break;
+        if (e.large) continue;
+        const Proxy& other = proxies_[e.slot];
+        if (big.bounds.Overlaps(other.bounds)) visit(big, other);
+      }
+    } else {
+      for (uint32_t t : triggers_) {
+        const Proxy& other = proxies_[entries_[t].slot];
+        if (big.bounds.Overlaps(other.bounds)) visit(big, other);
+      }
     }
     for (size_t m = k + 1; m < large_.size(); ++m) {
-      const Proxy& other = proxies_[entries_[large_[m]].slot];
+      const Entry& otherEntry = entries_[large_[m]];
+      if (!bigEntry.trigger && !otherEntry.trigger) continue;
+      const Proxy& other = proxies_[otherEntry.slot];
       if (big.bounds.Overlaps(other.bounds)) visit(big, other);
     }
   }

@@ -101,8 +101,7 @@ void PhysicsSystem::MoveBodies(float scaledSeconds) {
 
 void PhysicsSystem::FindTouchingPairs() {
   touching_.clear();
-  broadphase_.ForEachOverlappingPair([this](const Broadphase::Proxy& a, const Broadphase::Proxy& b) {
-    if (!a.trigger && !b.trigger) return;
+  broadphase_.ForEachOverlappingTriggerPair([this](const Broadphase::Proxy& a, const Broadphase::Proxy& b) {
     GameObject& objectA = a.collider->gameObject();
     GameObject& objectB = b.collider->gameObject();
     if (&objectA == &objectB || objectA.IsPendingDestroy() || objectB.IsPendingDestroy()) return;

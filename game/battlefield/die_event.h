@@ -20,6 +20,8 @@ class DieEvent {
   Token Subscribe(Callback callback);
   void Unsubscribe(Token token);
   void Clear();
+  // Room for that many subscribers, so that a list new to the battle does not grow while it churns.
+  void Reserve(size_t count) { entries_.reserve(count); }
   void Raise(Killable& dying);
   size_t Count() const;
 

@@ -14,13 +14,20 @@
 namespace game {
 namespace {
 
+// Guards watching one invader at the same time (their reaches overlap it); a crowd beyond this only
+// costs the list one regrowth.
+constexpr size_t kWatchersReserved = 8;
+
 int GoldsWon() {
   return GameManager::Hooks.goldsWin ? static_cast<int>(std::trunc(GameManager::Hooks.goldsWin())) : 0;
 }
 
 }  // namespace
 
-void Killable::OnCreate() { OnDieEvent.Clear(); }
+void Killable::OnCreate() {
+  OnDieEvent.Clear();
+  OnDieEvent.Reserve(kWatchersReserved);
+}
 
 void Killable::Heal(int heal) { currentLife = std::min(currentLife + heal, Life); }
 
