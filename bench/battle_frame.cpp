@@ -2,16 +2,15 @@
 // Battlefield scene's way-point graph and fighting its Guards, with deaths, coin bursts and returns to
 // the pool going on, as the simulator steps it (physics, game code, delayed calls, animation, late
 // step, particles). Targets: at most 1 ms of simulation a frame on one core, and no heap allocation
-// in a frame once the pool is warm. Allocations are counted by the global operator new below, over
+// in a frame once the pool is warm. Allocations are counted by the allocation counter, over
 // the timed frames only.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/allocation_counter/allocation_counter.h"
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator_controller_library.h"
 #include "engine/animation/register.h"
@@ -40,21 +39,6 @@
 #include "game/core/register_core.h"
 #include "game/progression/register_progression.h"
 #include "game/services/register_services.h"
-
-namespace {
-size_t g_allocations = 0;
-}  // namespace
-
-// GCC pairs the malloc inside this replacement with the free below and calls it a mismatch; the
-// replacement pair is exactly what makes it a match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -143,9 +127,9 @@ void BM_BattleFrame(benchmark::State& state) {
   engine::Logger::SetEcho(false);
   Battle battle;
   for (int i = 0; i < kWarmFrames; ++i) battle.Frame();
-  const size_t before = g_allocations;
+  const long before = engine::test::AllocationCount();
   for (auto _ : state) battle.Frame();
-  const size_t allocations = g_allocations - before;
+  const size_t allocations = static_cast<size_t>(engine::test::AllocationCount() - before);
   state.counters["allocations_per_frame"] = double(allocations) / double(state.iterations());
   state.counters["live_invaders"] = battle.Live();
 }

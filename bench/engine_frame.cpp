@@ -1,32 +1,16 @@
 // The engine's own cost of a frame with 10,000 active components, and what a busy battle's bookkeeping
 // costs on top: timed routines that start, wait every way there is and end; delayed calls by name that
 // are scheduled, repeated and cancelled; scene queries. Targets: a few nanoseconds a component a frame,
-// and no heap allocation in a frame once warm. Allocations are counted by the global operator new
-// below, over the timed frames only.
+// and no heap allocation in a frame once warm. Allocations are counted by the allocation
+// counter, over the timed frames only.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/allocation_counter/allocation_counter.h"
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
-
-namespace {
-size_t g_allocations = 0;
-}  // namespace
-
-// GCC pairs the malloc inside this replacement with the free below and calls it a mismatch; the
-// replacement pair is exactly what makes it a match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -139,9 +123,9 @@ void Measure(benchmark::State& state, bool busy) {
   const size_t volleys = Captain::volleys, calls = Captain::calls;
   auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    size_t before = g_allocations;
+    long before = engine::test::AllocationCount();
     battle.Frame();
-    allocations += g_allocations - before;
+    allocations += static_cast<size_t>(engine::test::AllocationCount() - before);
   }
   double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
   double frames = double(state.iterations());

@@ -1,34 +1,18 @@
 // One frame of physics for a crowded battle: 1,000 moving bodies with trigger colliders (invaders),
 // 15 trigger volumes (Guards' reach) and 100 overlap queries (spells). Targets: at most 0.5 ms a
 // frame on one core, and no heap allocation in a frame once warm. Allocations are counted by the
-// global operator new below, over the timed frames only.
+// allocation counter (bench/allocation_counter), over the timed frames only.
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/allocation_counter/allocation_counter.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/shape_colliders.h"
-
-namespace {
-size_t g_allocations = 0;
-}  // namespace
-
-// GCC pairs the malloc inside this replacement with the free below and calls it a mismatch; the
-// replacement pair is exactly what makes it a match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -130,9 +114,9 @@ void Measure(benchmark::State& state, Work work) {
   Battle battle;
   size_t allocations = 0;
   for (auto _ : state) {
-    size_t before = g_allocations;
+    long before = engine::test::AllocationCount();
     work(battle);
-    allocations += g_allocations - before;
+    allocations += static_cast<size_t>(engine::test::AllocationCount() - before);
   }
   double frames = double(state.iterations());
   state.counters["allocations_per_frame"] = double(allocations) / frames;

@@ -1,5 +1,5 @@
 // Stepping animators must not allocate once each has played its states.
-#include "tests/animation/allocation_counter.h"
+#include "bench/allocation_counter/allocation_counter.h"
 #include "tests/animation/animation_fixture.h"
 
 namespace engine::test {

@@ -2,24 +2,9 @@
 // this test program is counted, so the test sees any that a mix makes.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/allocation_counter/allocation_counter.h"
 #include "engine/audio/mixer.h"
 #include "tests/audio/audio_test_signals.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace engine {
 namespace {
@@ -37,13 +22,13 @@ TEST(MixerAllocation, MixingAllocatesNothingWhileVoicesStartLoopAndEnd) {
   AudioClipPtr shot = test::SineClip(880.0, 0.005);
   std::vector<float> out(480 * 2);
 
-  const long before = allocations.load();
+  const long before = test::AllocationCount();
   for (int buffer = 0; buffer < 20; ++buffer) {
     mixer.PlayOneShot(sources[static_cast<size_t>(buffer)], shot);
     mixer.SetVolume(sources[static_cast<size_t>(buffer)], 0.5f);
     mixer.Mix(out.data(), 480);
   }
-  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(test::AllocationCount() - before, 0);
   EXPECT_TRUE(mixer.IsPlaying(sources[0]));
   EXPECT_FALSE(mixer.IsPlaying(sources[1]));
 }

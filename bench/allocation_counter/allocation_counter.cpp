@@ -1,6 +1,6 @@
 // Kept in a file of its own: where the compiler sees these replacements next to inlined allocations it
 // warns about new paired with free.
-#include "tests/animation/allocation_counter.h"
+#include "bench/allocation_counter/allocation_counter.h"
 
 #include <atomic>
 #include <cstdlib>
