@@ -11,34 +11,16 @@
 #include <vector>
 
 #include "bench/allocation_counter/allocation_counter.h"
-#include "engine/animation/animation_system.h"
-#include "engine/animation/animator_controller_library.h"
-#include "engine/animation/register.h"
-#include "engine/audio/clip_library.h"
-#include "engine/audio/mixer.h"
-#include "engine/audio/register.h"
-#include "engine/camera/register.h"
+#include "app/common/engine_runtime.h"
+#include "app/common/game_host.h"
 #include "engine/core/content_library.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
-#include "engine/core/reflection.h"
-#include "engine/effects/register.h"
-#include "engine/particles/particle_system_updater.h"
-#include "engine/particles/register.h"
-#include "engine/physics/physics_system.h"
-#include "engine/physics/register.h"
-#include "engine/scene_render/register.h"
-#include "engine/ui/register.h"
 #include "game/battlefield/battlefield.h"
 #include "game/battlefield/guard.h"
 #include "game/battlefield/invader_release.h"
-#include "game/battlefield/register_battlefield.h"
 #include "game/battlefield/unit.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_settings.h"
-#include "game/core/register_core.h"
-#include "game/progression/register_progression.h"
-#include "game/services/register_services.h"
 
 namespace {
 
@@ -49,34 +31,15 @@ constexpr float kDt = 1.0f / 60.0f;
 constexpr int kWarmFrames = 60 * 40;  // long enough for every kind to have died and come back
 const char* const kKinds[] = {"Footman", "Spearman", "Raider", "Giant", "Ram"};
 
-void RegisterTypes() {
-  engine::TypeRegistry& r = engine::TypeRegistry::Global();
-  engine::RegisterPhysicsTypes(r);
-  engine::RegisterCameraTypes(r);
-  engine::RegisterAnimationTypes(r);
-  engine::RegisterParticleTypes(r);
-  engine::RegisterEffectTypes(r);
-  engine::RegisterAudioTypes(r);
-  engine::RegisterUiTypes(r);
-  engine::RegisterSceneRenderTypes(r);
-  game::RegisterCoreTypes(r);
-  game::RegisterProgressionTypes(r);
-  game::RegisterServicesTypes(r);
-  game::RegisterBattlefieldTypes(r);
-}
 
 class Battle {
  public:
-  Battle() : clips_(mixer_.SampleRate()) {
-    mixer_.MakeCurrent();
-    RegisterTypes();
-    clips_.LoadFolder(kContent / "sounds");
-    controllers_.LoadFolder(kContent / "animation");
+  Battle() {
+    app::RegisterAllTypes();
+    runtime_.LoadLibraries(kContent);
     content_.Load(kContent);
     world_.SetSceneSource(&content_);
-    physics_ = std::make_unique<engine::PhysicsSystem>(world_);
-    world_.AddSystem(engine::FramePhase::Animation, &animation_);
-    world_.AddSystem(engine::FramePhase::Particles, &particles_);
+    runtime_.Attach(world_);
     game::GameSettings::shadow = true;
     game::GameSettings::lifeBar = true;
     world_.LoadScene("Battlefield");
@@ -93,6 +56,8 @@ class Battle {
     });
   }
 
+  ~Battle() { runtime_.Detach(world_); }
+
   void Frame() {
     // The Guards hold out for ever, so the battle never ends; the invaders they kill are replaced.
     for (game::Guard* guard : guards_) guard->currentLife = 1'000'000;
@@ -108,14 +73,9 @@ class Battle {
   int Live() const { return live_; }
 
  private:
-  engine::Mixer mixer_;
-  engine::AudioClipLibrary clips_;
-  engine::AnimatorControllerLibrary controllers_;
+  app::EngineRuntime runtime_;  // the game's engine systems, with no input and no sound device
   engine::ContentLibrary content_;
   engine::World world_;
-  std::unique_ptr<engine::PhysicsSystem> physics_;
-  engine::AnimationSystem animation_;
-  engine::ParticleSystemUpdater particles_;
   std::vector<const game::Unit*> kinds_;
   std::vector<game::Guard*> guards_;
   std::vector<const game::Unit*> replacements_;  // kinds of this frame's dead, to release next frame
