@@ -43,7 +43,7 @@ void Camera::OnActivate() {
   // A lens whose far plane is not beyond its near plane projects nothing; the two fields are loaded
   // one at a time, so this is the first place that sees both.
   if (!(farClipPlane > nearClipPlane))
-    LogError("{}: Camera.farClipPlane ({}) must be greater than nearClipPlane ({})", gameObject().Path(),
+    LogError("{}: Camera.FarClipPlane ({}) must be greater than NearClipPlane ({})", gameObject().Path(),
              farClipPlane, nearClipPlane);
   auto& cameras = ActiveCameras();
   auto at = std::lower_bound(cameras.begin(), cameras.end(), madeOrder_,

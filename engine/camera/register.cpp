@@ -10,9 +10,9 @@ void RegisterCameraTypes(TypeRegistry& registry) {
   static const BoundedFloatCodec fieldOfView(FloatLimit{0, false}, FloatLimit{180, false});
   static const BoundedFloatCodec clipDistance(FloatLimit{0, false}, std::nullopt);
   registry.Component<Camera>("Camera")
-      .Field("fieldOfView", &Camera::fieldOfView, {.codec = &fieldOfView})
-      .Field("nearClipPlane", &Camera::nearClipPlane, {.codec = &clipDistance})
-      .Field("farClipPlane", &Camera::farClipPlane, {.codec = &clipDistance});
+      .Field("FieldOfView", &Camera::fieldOfView, {.codec = &fieldOfView})
+      .Field("NearClipPlane", &Camera::nearClipPlane, {.codec = &clipDistance})
+      .Field("FarClipPlane", &Camera::farClipPlane, {.codec = &clipDistance});
 }
 
 }  // namespace engine

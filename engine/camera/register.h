@@ -3,8 +3,8 @@
 
 namespace engine {
 
-// Registers the Camera component and its authored lens ("fieldOfView", "nearClipPlane",
-// "farClipPlane"); a lens value out of range is refused when content loads.
+// Registers the Camera component and its authored lens ("FieldOfView", "NearClipPlane",
+// "FarClipPlane"); a lens value out of range is refused when content loads.
 void RegisterCameraTypes(TypeRegistry& registry);
 
 }  // namespace engine

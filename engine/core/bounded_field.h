@@ -1,7 +1,7 @@
 #pragma once
 // Authored numbers that only make sense within limits (a radius below zero, a field of view of 200
 // degrees): a codec that refuses out-of-range values at load time, given to the reflection builder as
-// `.Field("radius", &Sphere::radius, {.codec = &length})`; the member itself stays a plain float.
+// `.Field("Radius", &Sphere::radius, {.codec = &length})`; the member itself stays a plain float.
 // For a single bound on a float that records and game code pass around, bounded_float.h's typed
 // NonNegativeFloat / PositiveFloat carry the check with the value instead.
 #include <optional>

@@ -29,16 +29,16 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
   static const BoxSizeCodec boxSize;
 
   registry.Component<Collider>("Collider")
-      .Field("center", &Collider::center)
-      .Field("isTrigger", &Collider::isTrigger)
-      .Field("enabled", &Collider::enabled_);
-  registry.Component<SphereCollider>("SphereCollider").Base<Collider>().Field("radius", &SphereCollider::radius, {.codec = &length});
-  registry.Component<BoxCollider>("BoxCollider").Base<Collider>().Field("size", &BoxCollider::size, {.codec = &boxSize});
+      .Field("Center", &Collider::center)
+      .Field("IsTrigger", &Collider::isTrigger)
+      .Field("Enabled", &Collider::enabled_);
+  registry.Component<SphereCollider>("SphereCollider").Base<Collider>().Field("Radius", &SphereCollider::radius, {.codec = &length});
+  registry.Component<BoxCollider>("BoxCollider").Base<Collider>().Field("Size", &BoxCollider::size, {.codec = &boxSize});
   registry.Component<CapsuleCollider>("CapsuleCollider")
       .Base<Collider>()
-      .Field("radius", &CapsuleCollider::radius, {.codec = &length})
-      .Field("height", &CapsuleCollider::height, {.codec = &length});
-  registry.Component<Rigidbody>("Rigidbody").Field("velocity", &Rigidbody::velocity);
+      .Field("Radius", &CapsuleCollider::radius, {.codec = &length})
+      .Field("Height", &CapsuleCollider::height, {.codec = &length});
+  registry.Component<Rigidbody>("Rigidbody").Field("Velocity", &Rigidbody::velocity);
 }
 
 }  // namespace engine

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// "Collider" (abstract: "center", "isTrigger", "enabled"), "SphereCollider" ("radius"),
-// "BoxCollider" ("size"), "CapsuleCollider" ("radius", "height") and "Rigidbody" ("velocity").
+// "Collider" (abstract: "Center", "IsTrigger", "Enabled"), "SphereCollider" ("Radius"),
+// "BoxCollider" ("Size"), "CapsuleCollider" ("Radius", "Height") and "Rigidbody" ("Velocity").
 // Negative sizes are refused when content loads.
 void RegisterPhysicsTypes(TypeRegistry& registry);
 

@@ -92,7 +92,7 @@ TEST_F(PhysicsScene, ALensWhoseFarPlaneIsNotBeyondItsNearPlaneIsReported) {
   Logger::Unsubscribe(token);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("Lens"), std::string::npos);
-  EXPECT_NE(errors[0].find("farClipPlane"), std::string::npos);
+  EXPECT_NE(errors[0].find("FarClipPlane"), std::string::npos);
 }
 
 }  // namespace

@@ -44,12 +44,12 @@ class PhysicsContent : public PhysicsScene {
 
 TEST_F(PhysicsContent, AuthoredCollidersBodiesAndCamerasLoadAndCopy) {
   Template("Invader", R"({"layer": 8, "tag": "Unit", "components": [
-      {"type": "CapsuleCollider", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0], "isTrigger": true},
-      {"type": "Rigidbody", "velocity": [0, 0, -6]},
+      {"type": "CapsuleCollider", "Radius": 0.4, "Height": 1.8, "Center": [0, 0.9, 0], "IsTrigger": true},
+      {"type": "Rigidbody", "Velocity": [0, 0, -6]},
       {"type": "AreaProbe", "layers": [8, 9]}]})");
-  Template("Crate", R"({"components": [{"type": "BoxCollider", "size": [1, 2, 3], "enabled": false}]})");
-  Template("View", R"({"components": [{"type": "Camera", "fieldOfView": 40, "nearClipPlane": 0.5,
-      "farClipPlane": 300}]})");
+  Template("Crate", R"({"components": [{"type": "BoxCollider", "Size": [1, 2, 3], "Enabled": false}]})");
+  Template("View", R"({"components": [{"type": "Camera", "FieldOfView": 40, "NearClipPlane": 0.5,
+      "FarClipPlane": 300}]})");
   library.Load(root);
 
   GameObject& invader = world.Instantiate(*library.Template("Invader"), {4, 0, 10}, Quat::Identity());
@@ -102,17 +102,17 @@ TEST_P(PhysicsContentRefuses, AValueOutOfRangeNamingFileObjectAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Values, PhysicsContentRefuses,
     ::testing::Values(
-        BadValue{"NegativeRadius", R"({"type": "SphereCollider", "radius": -1})", "SphereCollider.radius",
+        BadValue{"NegativeRadius", R"({"type": "SphereCollider", "Radius": -1})", "SphereCollider.Radius",
                  "expected a number of at least 0, got -1"},
-        BadValue{"NegativeHeight", R"({"type": "CapsuleCollider", "height": -0.5})", "CapsuleCollider.height",
+        BadValue{"NegativeHeight", R"({"type": "CapsuleCollider", "Height": -0.5})", "CapsuleCollider.Height",
                  "at least 0"},
-        BadValue{"NegativeBoxSize", R"({"type": "BoxCollider", "size": [1, -2, 1]})", "BoxCollider.size",
+        BadValue{"NegativeBoxSize", R"({"type": "BoxCollider", "Size": [1, -2, 1]})", "BoxCollider.Size",
                  "expected three sizes of at least 0"},
-        BadValue{"TriggerNotABool", R"({"type": "BoxCollider", "isTrigger": 1})", "BoxCollider.isTrigger",
+        BadValue{"TriggerNotABool", R"({"type": "BoxCollider", "IsTrigger": 1})", "BoxCollider.IsTrigger",
                  "expected true or false"},
-        BadValue{"WideFieldOfView", R"({"type": "Camera", "fieldOfView": 180})", "Camera.fieldOfView",
+        BadValue{"WideFieldOfView", R"({"type": "Camera", "FieldOfView": 180})", "Camera.FieldOfView",
                  "expected a number above 0 and below 180, got 180"},
-        BadValue{"NearPlaneAtTheEye", R"({"type": "Camera", "nearClipPlane": 0})", "Camera.nearClipPlane",
+        BadValue{"NearPlaneAtTheEye", R"({"type": "Camera", "NearClipPlane": 0})", "Camera.NearClipPlane",
                  "above 0"},
         BadValue{"LayerOutOfRange", R"({"type": "AreaProbe", "layers": [8, 32]})", "AreaProbe.layers",
                  "[1]: expected a layer number from 0 to 31, got 32"},

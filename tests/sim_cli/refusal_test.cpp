@@ -138,12 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ContentCase{"MistypedFieldInAScene",
                     {{"scenes/scenes.json", R"({"scenes": ["Keep"]})"},
-                     {"scenes/Keep.json", R"({"objects": [{"name": "Gate", "children": [{"name": "Ward", "components": [{"type": "SphereCollider", "radius": "wide"}]}]}]})"}},
-                    "content/scenes/Keep.json: Gate/Ward: SphereCollider.radius: expected a number, got a text"},
+                     {"scenes/Keep.json", R"({"objects": [{"name": "Gate", "children": [{"name": "Ward", "components": [{"type": "SphereCollider", "Radius": "wide"}]}]}]})"}},
+                    "content/scenes/Keep.json: Gate/Ward: SphereCollider.Radius: expected a number, got a text"},
         ContentCase{"OutOfRangeFieldInATemplate",
                     {{"scenes/scenes.json", R"({"scenes": []})"},
-                     {"templates/Orb.json", R"({"components": [{"type": "SphereCollider", "radius": -1}]})"}},
-                    "content/templates/Orb.json: Orb: SphereCollider.radius: expected a number of at least 0, got -1"},
+                     {"templates/Orb.json", R"({"components": [{"type": "SphereCollider", "Radius": -1}]})"}},
+                    "content/templates/Orb.json: Orb: SphereCollider.Radius: expected a number of at least 0, got -1"},
         ContentCase{"SceneListedWithoutAFile", {{"scenes/scenes.json", R"({"scenes": ["Missing"]})"}},
                     "content/scenes/scenes.json: <root>: scenes: no file for scene \"Missing\""}),
     [](const ::testing::TestParamInfo<ContentCase>& info) { return std::string(info.param.name); });
