@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
     }
     return Refuse(error + "\n(see skelvane-sim --help)");
   }
+  // Refused rather than run idle: a run asked for a bot must not pass as one it did not get.
+  if (options.player == app::PlayerKind::Bot)
+    return Refuse("--player bot: the bot plays by casting spells, which this build does not have yet");
   app::TraceWriter trace;
   if (!trace.Open(options.traceFile, error)) return Refuse(error);
   app::GameHost host(options);
