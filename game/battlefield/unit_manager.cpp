@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "game/battlefield/guard.h"
 #include "game/battlefield/unit.h"
 #include "game/core/game_manager.h"
 #include "game/core/pool_manager.h"
@@ -11,14 +12,19 @@
 namespace game {
 
 void UnitManager::GameOver() {
+  // A second game over raised by a death of this pass: the pass itself reaches everything.
+  if (cleaningUp_) return;
+  cleaningUp_ = true;
   const bool success = GameManager::Hooks.isSuccess && GameManager::Hooks.isSuccess();
   // Listed first: a death may deactivate or activate other objects.
-  static std::vector<Killable*> killables;
-  world().FindAll<Killable>(killables);
-  for (Killable* killable : killables) {
+  world().FindAll<Killable>(killables_);
+  if (!success)
+    if (King* king = King::Instance(); king && king->IsAlive && king->gameObject().ActiveInHierarchy()) king->ForceKill();
+  for (Killable* killable : killables_) {
     if (!killable->gameObject().ActiveInHierarchy()) continue;
     if (success ? killable->gameObject().CompareTag(Tags::UNIT) : killable->IsAlive) killable->ForceKill();
   }
+  cleaningUp_ = false;
 }
 
 void UnitManager::OnCreate() {

@@ -1,7 +1,8 @@
 #pragma once
 // The end-of-battle clean-up. After a won mission every invader on the field is killed; after any
-// other ending every living Killable is, Guards and the King included. Dead invaders then return to
-// the pool on their own.
+// other ending every living Killable is, Guards and the King included, the King first: the Guards
+// falling after him cost no star and change no music once the battle is over. Dead invaders then
+// return to the pool on their own.
 #include <vector>
 
 #include "engine/core/event.h"
@@ -10,6 +11,7 @@
 
 namespace game {
 
+class Killable;
 class Unit;
 
 class UnitManager : public Singleton<UnitManager> {
@@ -21,6 +23,9 @@ class UnitManager : public Singleton<UnitManager> {
 
  private:
   engine::EventToken gameOverToken_ = 0;
+  // The King's fall raises game over again from inside the clean-up.
+  bool cleaningUp_ = false;
+  std::vector<Killable*> killables_;
 };
 
 // Invaders placed in the scene become the first pooled instances of their templates.

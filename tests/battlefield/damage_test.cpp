@@ -5,6 +5,7 @@
 #include "battle_fixture.h"
 #include "game/battlefield/coins_effect_manager.h"
 #include "game/battlefield/modifier.h"
+#include "game/services/audio_manager.h"
 
 namespace battle::test {
 namespace {
@@ -141,6 +142,43 @@ TEST_F(DamageTest, TheDeathRemembersWhoDealtTheLastBlow) {
   game::Battlefield::OnDied.Unsubscribe(token);
   EXPECT_EQ(sources, (std::vector<Source>{Source::Unit, Source::Player}));
 }
+
+// Whoever dealt the last blow decides whether the death is heard: only a Guard's blow (source Unit).
+struct LastBlowCase {
+  const char* dealer;
+  Source source;
+  bool heard;
+};
+
+class DieSoundTest : public DamageTest, public ::testing::WithParamInterface<LastBlowCase> {
+ protected:
+  engine::AudioSource& UnitsChannel() {
+    engine::GameObject& object = world().CreateObject("Audio");
+    object.SetActive(false);
+    auto& audio = object.AddComponent<game::AudioManager>();
+    engine::GameObject& child = world().CreateObject("Units", &object.transform());
+    auto& source = child.AddComponent<engine::AudioSource>();
+    source.SetPlayOnActivate(false);
+    audio.UnitsFXAudioSource = &source;
+    object.SetActive(true);
+    return source;
+  }
+};
+
+TEST_P(DieSoundTest, OnlyAGuardsKillingBlowPlaysTheDieSound) {
+  engine::AudioSource& channel = UnitsChannel();
+  game::Unit& unit = Footman();
+  ASSERT_FALSE(unit.DieSoundsFX.empty());
+  unit.TakeDamage(1, Source::Unit);  // an earlier blow by someone else counts for nothing
+  unit.TakeDamage(1000, GetParam().source);
+  Run(1);
+  EXPECT_FALSE(unit.IsAlive);
+  EXPECT_EQ(channel.IsPlaying(), GetParam().heard) << GetParam().dealer;
+}
+
+INSTANTIATE_TEST_SUITE_P(ByDealer, DieSoundTest,
+                         ::testing::Values(LastBlowCase{"a Guard", Source::Unit, true},
+                                           LastBlowCase{"a spell", Source::Player, false}));
 
 }  // namespace
 }  // namespace battle::test

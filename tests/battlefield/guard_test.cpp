@@ -84,5 +84,22 @@ TEST_F(GuardTest, AFallenGuardDisappearsAndANewGameRestoresItAtItsPost) {
   EXPECT_FLOAT_EQ(guard.transform().Position().z, 0.0f);
 }
 
+TEST_F(GuardTest, TheKingsFallEndsTheBattleWhileEveryRankStillStands) {
+  auto& manager = world().CreateObject("GameManager").AddComponent<game::GameManager>();
+  game::Guard& guard = PlaceGuard("Guard", {0, 0, 5});
+  game::Guard& king = PlaceGuard("King", {0, 0, -5});
+  ASSERT_EQ(game::King::Instance(), &king);
+  manager.GuardsStage1 = {&guard.gameObject()};
+  Run(1);
+  game::GameManager::RaiseNewGame();
+  king.TakeDamage(king.currentLife, Source::Player);
+  EXPECT_EQ(game::GameManager::State, game::GameState::PLAY) << "the King falls in his late step";
+  Run(1);
+  EXPECT_FALSE(king.IsAlive);
+  EXPECT_EQ(game::GameManager::State, game::GameState::GAME_OVER);
+  EXPECT_TRUE(guard.IsAlive);
+  EXPECT_EQ(static_cast<int>(manager.Stars), 3);
+}
+
 }  // namespace
 }  // namespace battle::test

@@ -1,5 +1,6 @@
 // Invaders on the way-point graph: where they head, how fast, whom they fight, and the clean-up at the
 // end of a battle.
+#include <map>
 #include <set>
 #include <vector>
 
@@ -99,6 +100,33 @@ TEST_F(InvaderTest, AnInvadersBlowComesFromItsAnimationAndCarriesThePlayer) {
   EXPECT_EQ(unit.LastDammageSource(), game::Killable::DammageSource::Unit);
 }
 
+// The walk or run animation follows the template's base speed, whatever this life's spread.
+struct GaitCase {
+  float baseSpeed;
+  const char* state;
+};
+
+class GaitTest : public InvaderTest, public ::testing::WithParamInterface<GaitCase> {};
+
+TEST_P(GaitTest, ThreeOrMoreRunsBelowWalks) {
+  engine::GameObject& settingsObject = world().CreateObject("Settings");
+  settingsObject.AddComponent<game::GameSettings>().UnitSpeedRange = 0.2f;
+  // A Footman authored at this speed: a dormant copy is altered before its creation reads the speed.
+  engine::GameObject& proto = world().Instantiate(*content().Template("Footman"), {100, 0, 100}, engine::Quat::Identity());
+  proto.SetActive(false);
+  proto.GetComponent<game::Move>()->Speed = GetParam().baseSpeed;
+  engine::GameObject& copy = world().Instantiate(proto);
+  copy.SetActive(true);
+  auto* unit = copy.GetComponent<game::Unit>();
+  ASSERT_FLOAT_EQ(unit->NavMeshAgentInitialSpeed(), GetParam().baseSpeed);
+  unit->Move();
+  Run(12);
+  EXPECT_EQ(unit->Animator->CurrentStateName(), GetParam().state) << GetParam().baseSpeed;
+}
+
+INSTANTIATE_TEST_SUITE_P(BaseSpeeds, GaitTest,
+                         ::testing::Values(GaitCase{2.99f, "Walk"}, GaitCase{3.0f, "Run"}));
+
 struct CleanUpCase {
   bool success;
   bool guardsFall;
@@ -130,6 +158,35 @@ TEST_P(CleanUpTest, AfterTheBattleInvadersDieAndGoBackToThePool) {
 
 INSTANTIATE_TEST_SUITE_P(WonOrLost, CleanUpTest,
                          ::testing::Values(CleanUpCase{true, false}, CleanUpCase{false, true}));
+
+TEST_F(InvaderTest, ALostBattlesCleanUpFellsTheKingFirstSoTheRanksCostNoStar) {
+  world().CreateObject("Units").AddComponent<game::UnitManager>();
+  auto& manager = world().CreateObject("GameManager").AddComponent<game::GameManager>();
+  game::GameManager::Hooks.isSuccess = [] { return false; };
+  game::Guard& left = PlaceGuard("Guard", {-6, 0, 0});
+  game::Guard& right = PlaceGuard("Guard", {6, 0, 0});
+  game::Guard& king = PlaceGuard("King", {0, 0, -10});
+  game::Unit& unit = SpawnInvader("Spearman", {50, 0, 50});
+  manager.GuardsStage1 = {&left.gameObject(), &right.gameObject()};
+  Run(1);  // the manager starts watching its ranks
+  game::GameManager::RaiseNewGame();
+  std::vector<int> stars;
+  const auto starsToken = game::GameManager::OnStarsChanged.Subscribe([&](int s) { stars.push_back(s); });
+  std::map<game::Killable*, int> deaths;
+  const auto diedToken = game::Battlefield::OnDied.Subscribe([&](game::Killable& k) { ++deaths[&k]; });
+
+  game::GameManager::RaiseGameOver();  // the player ended the battle: the King still stands
+  game::GameManager::OnStarsChanged.Unsubscribe(starsToken);
+  game::Battlefield::OnDied.Unsubscribe(diedToken);
+
+  for (game::Killable* k : {static_cast<game::Killable*>(&left), static_cast<game::Killable*>(&right),
+                            static_cast<game::Killable*>(&king), static_cast<game::Killable*>(&unit)}) {
+    EXPECT_FALSE(k->IsAlive) << k->gameObject().Path();
+    EXPECT_EQ(deaths[k], 1) << k->gameObject().Path() << ": once, though the King's fall raised game over again";
+  }
+  EXPECT_TRUE(stars.empty()) << "a rank fell after the battle was over";
+  EXPECT_EQ(static_cast<int>(manager.Stars), 3);
+}
 
 }  // namespace
 }  // namespace battle::test
