@@ -93,6 +93,7 @@ void GameManager::NewGameHandler() {
   SetTargetFrameRate();
   State = GameState::PLAY;
   OnNewGameRaised.Invoke();
+  rankFallen_ = {};
   SetStarsHeld(kStarsAtStart);
   ChangeMusic(BackGroundMusicType::Battle0);
 }
@@ -157,17 +158,25 @@ void GameManager::SetStarsHeld(int stars) {
   OnStarsChanged.Raise(stars);
 }
 
-const std::vector<engine::Ref<engine::GameObject>>& GameManager::RankOf(const engine::GameObject& guard) const {
-  if (Lists(GuardsStage1, guard)) return GuardsStage1;
-  if (Lists(GuardsStage2, guard)) return GuardsStage2;
-  return GuardsStage3;
+int GameManager::RankOf(const engine::GameObject& guard) const {
+  if (Lists(GuardsStage1, guard)) return 1;
+  if (Lists(GuardsStage2, guard)) return 2;
+  return 3;
+}
+
+const std::vector<engine::Ref<engine::GameObject>>& GameManager::GuardsOf(int rank) const {
+  return rank == 1 ? GuardsStage1 : rank == 2 ? GuardsStage2 : GuardsStage3;
 }
 
 void GameManager::OnGuardDie(engine::GameObject& guard) {
   if (Hooks.isKingAlive && !Hooks.isKingAlive()) return;
   if (!Hooks.guardLife) return;
-  for (const engine::Ref<engine::GameObject>& other : RankOf(guard))
+  const int rank = RankOf(guard);
+  bool& fallen = rankFallen_[static_cast<size_t>(rank - 1)];
+  if (fallen) return;
+  for (const engine::Ref<engine::GameObject>& other : GuardsOf(rank))
     if (other && Hooks.guardLife(*other) > 0) return;
+  fallen = true;
   LosingStage();
 }
 

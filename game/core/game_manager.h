@@ -20,6 +20,7 @@
 // recreated); State (with its Changed notification), OnStarsChanged and Hooks belong to the class and stay.
 // Main thread only.
 // ===================================================================================================
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -84,7 +85,8 @@ class GameManager : public Singleton<GameManager> {
   void ResumeGame(bool showResumeTimer);
   void ResumeGameInstant();
   // Called by a Guard's die event (its life already 0): a rank with no Guard left alive costs a star,
-  // unless the King has already fallen.
+  // unless the King has already fallen. A rank costs its star once per battle, however many of its
+  // Guards report afterwards.
   void OnGuardDie(engine::GameObject& guard);
   // One star less, the star display told (missions only) and the music tenser.
   void LosingStage();
@@ -100,9 +102,15 @@ class GameManager : public Singleton<GameManager> {
   void GameOverHandler();
   void GameHidleHandler();
   void SetStarsHeld(int stars);
-  // The rank a Guard stands in: the first of ranks 1 and 2 that lists it, otherwise 3.
-  const std::vector<engine::Ref<engine::GameObject>>& RankOf(const engine::GameObject& guard) const;
+  // The rank (1 to 3) a Guard stands in: the first of ranks 1 and 2 that lists it, otherwise 3.
+  int RankOf(const engine::GameObject& guard) const;
+  const std::vector<engine::Ref<engine::GameObject>>& GuardsOf(int rank) const;
   static std::optional<int> CurrentMissionIndex();
+
+  // Ranks 1 to 3 that have cost their star in this battle. Damage lands at once and deaths follow in
+  // the late step, so Guards of one rank struck down in the same frame each die seeing no Guard of
+  // their rank alive; without this, one fallen rank would cost a star per Guard.
+  std::array<bool, 3> rankFallen_{};
 };
 
 }  // namespace game

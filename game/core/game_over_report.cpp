@@ -19,7 +19,8 @@ std::string TruncatedDecimal(double value) { return std::to_string(Truncated(val
 
 std::string FormatPlayedTime(double seconds) {
   if (!std::isfinite(seconds)) seconds = 0;
-  int64_t millis = std::llround(std::fabs(std::fmin(seconds, kLargestWhole / 1000.0)) * 1000.0);
+  // The span's sign is not shown, as a time span's hours, minutes and seconds carry none.
+  int64_t millis = std::llround(std::fmin(std::fabs(seconds), kLargestWhole / 1000.0) * 1000.0);
   int64_t whole = millis / 1000;
   return fmt::format("{:02}:{:02}:{:02}", (whole / 3600) % 24, (whole / 60) % 60, whole % 60);
 }

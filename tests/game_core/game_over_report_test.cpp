@@ -20,8 +20,12 @@ TEST(GameOverReport, PlayedTimeIsHoursMinutesSecondsWithDaysDropped) {
   } const cases[] = {
       {0, "00:00:00"},          {59.999, "00:00:59"},      {3725, "01:02:05"},
       {25 * 3600, "01:00:00"},  {86399, "23:59:59"},       {3 * 86400 + 61, "00:01:01"},
+      {-3725, "01:02:05"},
   };
   for (const Case& c : cases) EXPECT_EQ(game::FormatPlayedTime(c.seconds), c.text) << c.seconds;
+  // Beyond any battle's length a span is cut at the same bound on either side of zero, never wrapped
+  // into a negative count.
+  EXPECT_EQ(game::FormatPlayedTime(-1e300), game::FormatPlayedTime(1e300));
 }
 
 TEST(GameOverReport, TalliesAreTruncatedTowardZero) {

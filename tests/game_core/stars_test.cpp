@@ -43,11 +43,15 @@ class Stars : public testing::Test {
     GameManager::RaiseNewGame();
     music.clear();
   }
-  // The Guard falls: life 0, then its die event.
+  engine::GameObject* GuardAt(int rank, int index) { return guards[static_cast<size_t>((rank - 1) * 2 + index)]; }
+  // Damage takes the Guard's life to 0 at once; its die event follows in the late step.
+  void Strike(int rank, int index) { life[GuardAt(rank, index)] = 0; }
+  void Die(int rank, int index) {
+    for (auto& onDie : dieEvents[GuardAt(rank, index)]) onDie();
+  }
   void Kill(int rank, int index) {
-    engine::GameObject* guard = guards[static_cast<size_t>((rank - 1) * 2 + index)];
-    life[guard] = 0;
-    for (auto& onDie : dieEvents[guard]) onDie();
+    Strike(rank, index);
+    Die(rank, index);
   }
   void KillRank(int rank) {
     Kill(rank, 0);
@@ -79,6 +83,29 @@ TEST_F(Stars, EachFallenRankCostsOneStarAndTheMusicGrowsTenser) {
                                                       BackGroundMusicType::Battle2}));
 }
 
+TEST_F(Stars, GuardsOfOneRankStruckDownInTheSameFrameCostOneStar) {
+  Strike(1, 0);
+  Strike(1, 1);
+  Die(1, 0);
+  Die(1, 1);
+  EXPECT_EQ(manager->Stars, 2);
+  EXPECT_EQ(displayed, std::vector<int>{2});
+  EXPECT_EQ(music, std::vector<BackGroundMusicType>{BackGroundMusicType::Battle1});
+
+  for (int rank : {2, 3}) {
+    Strike(rank, 0);
+    Strike(rank, 1);
+    Die(rank, 0);
+    Die(rank, 1);
+  }
+  EXPECT_EQ(manager->Stars, 0) << "never below 0";
+
+  for (auto& [guard, l] : life) l = 100;  // the Guards are restored for the next battle
+  GameManager::RaiseNewGame();
+  KillRank(1);
+  EXPECT_EQ(manager->Stars, 2) << "a new battle lets each rank cost its star again";
+}
+
 TEST_F(Stars, ANewGameGivesThreeStarsAgainWithTheFirstBattleTrack) {
   KillRank(1);
   KillRank(2);
@@ -97,10 +124,13 @@ TEST_F(Stars, GuardsFallingAfterTheKingCostNothing) {
 TEST_F(Stars, AGuardListedInNoEarlierRankCountsAsTheThird) {
   engine::GameObject& stray = w.world.CreateObject("Stray");
   life[&stray] = 0;
-  KillRank(3);
-  ASSERT_EQ(manager->Stars, 2);
+  Strike(3, 0);
+  Strike(3, 1);
   manager->OnGuardDie(stray);
-  EXPECT_EQ(manager->Stars, 1) << "rank 3 has no Guard alive";
+  EXPECT_EQ(manager->Stars, 2) << "ranks 1 and 2 stand; rank 3 has no Guard alive";
+  Die(3, 0);
+  Die(3, 1);
+  EXPECT_EQ(manager->Stars, 2) << "rank 3 has already cost its star";
 }
 
 TEST_F(Stars, SurvivalLosesStarsWithoutTellingTheStarDisplay) {
