@@ -16,6 +16,9 @@ namespace engine {
 class ScriptedInput : public InputSource {
  public:
   explicit ScriptedInput(InputScript script);
+  // Gestures in progress point into the script's lines, which a copy would not own.
+  ScriptedInput(const ScriptedInput&) = delete;
+  ScriptedInput& operator=(const ScriptedInput&) = delete;
 
   void Poll(const Time& time, RawInputFrame& frame) override;
 
