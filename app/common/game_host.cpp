@@ -1,5 +1,6 @@
 #include "app/common/game_host.h"
 
+#include "app/common/store_notices_content.h"
 #include "engine/core/random.h"
 #include "game/core/game_platform.h"
 
@@ -21,6 +22,7 @@ void GameHost::Prepare() {
   settings.now = options_.now;
   settings.offline = options_.offline;
   settings.adsMode = options_.ads;
+  settings.storeNotices = LoadStoreNotices(options_.contentDir);
   services_ = platform::MakeLocalServices(settings);
   game::GamePlatform::Attach(services_);
   runtime_.LoadLibraries(options_.contentDir);

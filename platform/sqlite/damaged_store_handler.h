@@ -13,9 +13,10 @@ namespace platform {
 class Clock;
 class ToastService;
 
+// What the player is told; the game's texts, from its content (content/texts/store_notices.json).
 struct StoreNotices {
-  std::string damagedToast = "Saved data was damaged and has been reset.";
-  std::string unavailableToast = "Progress can't be saved on this device.";
+  std::string damagedToast;      // a store was damaged, moved aside, and play goes on from defaults
+  std::string unavailableToast;  // a store could not be opened at all: nothing will be kept
 };
 
 class DamagedStoreHandler {

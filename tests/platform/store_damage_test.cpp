@@ -139,7 +139,7 @@ TEST_P(StoreDamage, IsMovedAsideWithWarningAndToastAndTheGameGoesOnWithDefaults)
   EXPECT_TRUE(platform_test::ReadBytes(rig.Folder() / backupName) == damagedBytes) << "the backup is the damaged file";
   EXPECT_TRUE(log.Contains(LogSeverity::Warning, c.store == Which::Plain ? "plain preference store" : "obscured preference store"));
   ASSERT_EQ(rig.Toasts().Pending().size(), 1u);
-  EXPECT_EQ(rig.Toasts().Pending()[0].message, platform::StoreNotices{}.damagedToast);
+  EXPECT_EQ(rig.Toasts().Pending()[0].message, platform_test::kNotices.damagedToast);
 
   // The fresh store is a sound one: it keeps new values across a start, with no further alarm.
   rig.Toasts().TakePending();
@@ -248,7 +248,7 @@ TEST(StoreWithoutASaveFolder, RunsInMemoryForTheSessionAndSaysSo) {
   platform_test::WriteBytes(notAFolder, "a file where the save folder should be");
   platform::ManualClock clock(platform::ParseUtcTime("2024-05-01T12:00:00Z").Value());
   platform::ToastQueue toasts;
-  platform::DamagedStoreHandler damaged(clock, toasts, {});
+  platform::DamagedStoreHandler damaged(clock, toasts, platform_test::kNotices);
 
   auto plain = platform::OpenPlainStore(notAFolder, damaged);
   auto obscured = platform::OpenObscuredStore(notAFolder, damaged);
@@ -258,7 +258,7 @@ TEST(StoreWithoutASaveFolder, RunsInMemoryForTheSessionAndSaysSo) {
   EXPECT_EQ(obscured->GetInt("Item_GOLD", 0), 3);
   EXPECT_GE(log.Count(LogSeverity::Error), 2);
   ASSERT_FALSE(toasts.Pending().empty());
-  EXPECT_EQ(toasts.Pending()[0].message, platform::StoreNotices{}.unavailableToast);
+  EXPECT_EQ(toasts.Pending()[0].message, platform_test::kNotices.unavailableToast);
   EXPECT_EQ(platform_test::ReadBytes(notAFolder), "a file where the save folder should be");
 }
 

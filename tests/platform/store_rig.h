@@ -16,12 +16,15 @@ enum class Backend { Memory, Sqlite };
 
 inline const char* ToString(Backend backend) { return backend == Backend::Memory ? "Memory" : "Sqlite"; }
 
+// Texts of the tests' own, so a toast is seen to carry what it was given.
+inline const platform::StoreNotices kNotices{"test: damaged and reset", "test: cannot save"};
+
 class StoreRig {
  public:
   explicit StoreRig(Backend backend)
       : backend_(backend),
         clock_(platform::ParseUtcTime("2024-05-01T12:00:00Z").Value()),
-        damaged_(clock_, toasts_, platform::StoreNotices{}) {
+        damaged_(clock_, toasts_, kNotices) {
     Reopen();
   }
 

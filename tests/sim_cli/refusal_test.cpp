@@ -127,6 +127,7 @@ TEST_P(RefusedContent, ExitsNamingTheFileTheObjectAndTheField) {
   TempDir dir;
   dir.Write("content/sounds/.keep", "");
   dir.Write("content/animation/.keep", "");
+  dir.Write("content/texts/store_notices.json", R"({"DamagedToast": "reset", "UnavailableToast": "not saved"})");
   for (const auto& [path, text] : GetParam().files) dir.Write("content/" + path, text);
   const simcli::SimResult r = RunSim({"--save-dir", dir.Path("save"), "--content", dir.Path("content"), "--max-seconds", "0.1"});
   EXPECT_EQ(r.exitCode, kBadContent) << r.err;
@@ -146,7 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {"templates/Orb.json", R"({"components": [{"type": "SphereCollider", "Radius": -1}]})"}},
                     "content/templates/Orb.json: Orb: SphereCollider.Radius: expected a number of at least 0, got -1"},
         ContentCase{"SceneListedWithoutAFile", {{"scenes/scenes.json", R"({"scenes": ["Missing"]})"}},
-                    "content/scenes/scenes.json: <root>: scenes: no file for scene \"Missing\""}),
+                    "content/scenes/scenes.json: <root>: scenes: no file for scene \"Missing\""},
+        ContentCase{"EmptyStoreNotice",
+                    {{"texts/store_notices.json", R"({"DamagedToast": "", "UnavailableToast": "not saved"})"}},
+                    "content/texts/store_notices.json: StoreNotices: DamagedToast: expected a text that is not empty, got \"\""},
+        ContentCase{"MisspeltStoreNotice",
+                    {{"texts/store_notices.json", R"({"DamagedToast": "reset", "UnavailableToast": "x", "DamageToast": "y"})"}},
+                    "content/texts/store_notices.json: StoreNotices: DamageToast: unknown text"}),
     [](const ::testing::TestParamInfo<ContentCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
