@@ -17,8 +17,8 @@ namespace {
 constexpr double kMaxSeconds = 1e7;
 constexpr double kMaxFrames = 1e9;
 
-const std::vector<FlagSpec>& CommonFlags() {
-  static const std::vector<FlagSpec> flags = {
+const std::vector<FlagDefinition>& CommonFlags() {
+  static const std::vector<FlagDefinition> flags = {
       {"content", true, "DIR      the content folder"},
       {"save-dir", true, "DIR     the folder of the preference stores (a fresh folder is a fresh install)"},
       {"seed", true, "N           the random seed"},
@@ -52,14 +52,14 @@ bool ParseInt(const std::string& s, T& out) {
 }
 }  // namespace
 
-std::string UsageText(const std::string& program, const std::vector<FlagSpec>& extra) {
+std::string UsageText(const std::string& program, const std::vector<FlagDefinition>& extra) {
   std::string s = fmt::format("usage: {} [flags]\n", program);
   for (const auto* list : {&CommonFlags(), &extra})
-    for (const FlagSpec& f : *list) s += fmt::format("  --{} {}\n", f.name, f.help);
+    for (const FlagDefinition& f : *list) s += fmt::format("  --{} {}\n", f.name, f.help);
   return s;
 }
 
-bool ParseRunOptions(int argc, char** argv, const std::vector<FlagSpec>& extra, RunOptions& o,
+bool ParseRunOptions(int argc, char** argv, const std::vector<FlagDefinition>& extra, RunOptions& o,
                      std::vector<std::pair<std::string, std::string>>& extraValues, std::string& error) {
   o.contentDir = SKELVANE_DEFAULT_CONTENT;
   for (int i = 1; i < argc; ++i) {
@@ -75,17 +75,17 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagSpec>& extra, 
       name = name.substr(0, eq);
       inlineValue = true;
     }
-    const FlagSpec* spec = nullptr;
+    const FlagDefinition* flag = nullptr;
     bool isExtra = false;
-    for (const FlagSpec& f : CommonFlags())
-      if (f.name == name) spec = &f;
-    for (const FlagSpec& f : extra)
-      if (f.name == name) spec = &f, isExtra = true;
-    if (!spec) {
+    for (const FlagDefinition& f : CommonFlags())
+      if (f.name == name) flag = &f;
+    for (const FlagDefinition& f : extra)
+      if (f.name == name) flag = &f, isExtra = true;
+    if (!flag) {
       error = fmt::format("unknown flag --{}", name);
       return false;
     }
-    if (spec->takesValue && !inlineValue) {
+    if (flag->takesValue && !inlineValue) {
       if (i + 1 >= argc) {
         error = fmt::format("--{} needs a value", name);
         return false;
@@ -96,7 +96,7 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagSpec>& extra, 
         return false;
       }
       value = argv[++i];
-    } else if (!spec->takesValue && inlineValue) {
+    } else if (!flag->takesValue && inlineValue) {
       error = fmt::format("--{} takes no value", name);
       return false;
     }

@@ -32,7 +32,7 @@ struct RunOptions {
   platform::AdsMode ads = platform::AdsMode::Ready;
 };
 
-struct FlagSpec {
+struct FlagDefinition {
   std::string name;  // without the leading dashes
   bool takesValue;
   std::string help;
@@ -41,9 +41,9 @@ struct FlagSpec {
 // Parses argv into options. On a fault returns false with `error` set ("--dt: expected a number of
 // seconds above 0, got \"x\""). `extra` lists flags that only one executable knows; their values go to
 // `extraValues` in order of appearance.
-bool ParseRunOptions(int argc, char** argv, const std::vector<FlagSpec>& extra, RunOptions& options,
+bool ParseRunOptions(int argc, char** argv, const std::vector<FlagDefinition>& extra, RunOptions& options,
                      std::vector<std::pair<std::string, std::string>>& extraValues, std::string& error);
 
-std::string UsageText(const std::string& program, const std::vector<FlagSpec>& extra);
+std::string UsageText(const std::string& program, const std::vector<FlagDefinition>& extra);
 
 }  // namespace app

@@ -5,8 +5,8 @@
 
 namespace app {
 
-const std::vector<FlagSpec>& WindowFlags() {
-  static const std::vector<FlagSpec> flags = {
+const std::vector<FlagDefinition>& WindowFlags() {
+  static const std::vector<FlagDefinition> flags = {
       {"screenshot", true, "FILE.png write the last frame as a PNG image and quit (after 60 frames unless --frames)"},
       {"frames", true, "N          run N frames with the fixed step (--dt) as fast as they render, then quit"},
       {"shadows", true, "on|off    the game's shadow setting (saved, as the options screen saves it)"},

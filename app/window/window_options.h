@@ -24,7 +24,7 @@ struct WindowOptions {
 inline constexpr int kScreenshotDefaultFrames = 60;
 inline constexpr int kMaxFrames = 1000000;
 
-const std::vector<FlagSpec>& WindowFlags();
+const std::vector<FlagDefinition>& WindowFlags();
 // Reads the window's flags out of the values ParseRunOptions set aside; false with `error` on a fault.
 bool ParseWindowOptions(const std::vector<std::pair<std::string, std::string>>& values, WindowOptions& options,
                         std::string& error);
