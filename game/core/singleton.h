@@ -10,9 +10,9 @@
 // scene reads as gone instead of dangling.
 //
 // A manager that overrides OnCreate or OnDestroy calls Singleton<T>'s own first.
-#include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "game/core/serialized_singleton.h"
 
 namespace game {
 
@@ -20,21 +20,14 @@ class GameManager;
 class Player;
 
 template <typename T>
-class Singleton : public engine::Component {
- public:
-  // The registered manager, or (when none is registered, or it is gone) the first active one in the
-  // running world, which becomes the registered one. Null when the scene has none.
-  static T* Instance() {
-    if (T* registered = instance.Get()) return registered;
-    engine::World* world = engine::World::Current();
-    instance = world ? world->FindFirst<T>() : nullptr;
-    return instance.Get();
-  }
-  // A registered manager that is still alive.
-  static bool HasInstance() { return static_cast<bool>(instance); }
+class Singleton : public SerializedSingleton<T> {
+  using Base = SerializedSingleton<T>;
 
-  void OnCreate() override { instance = world().template FindFirst<T>(); }
-  void OnDestroy() override { instance.Reset(); }
+ public:
+  // A registered manager that is still alive.
+  static bool HasInstance() { return static_cast<bool>(Base::instance); }
+
+  void OnCreate() override { Base::instance = this->world().template FindFirst<T>(); }
 
  protected:
   // The game manager, for a manager's own code: cached per T, looked up again once the cached one is
@@ -60,7 +53,6 @@ class Singleton : public engine::Component {
     return found;
   }
 
-  static inline engine::Ref<T> instance;
   static inline engine::Ref<Player> _playerInstance;
   static inline engine::Ref<GameManager> _gameManager;
 };
