@@ -31,10 +31,14 @@ std::vector<ActiveCamera>& ActiveCameras() {
 Camera::Camera() : madeOrder_(NextCameraOrder()) {}
 
 Camera* Camera::Main() {
-  World* current = World::Current();
+  const World* current = World::Current();
+  return current ? MainOf(*current) : nullptr;
+}
+
+Camera* Camera::MainOf(const World& world) {
   for (const ActiveCamera& entry : ActiveCameras()) {
     GameObject& object = entry.camera->gameObject();
-    if (object.world() == current && object.CompareTag(kMainCameraTag)) return entry.camera;
+    if (object.world() == &world && object.CompareTag(kMainCameraTag)) return entry.camera;
   }
   return nullptr;
 }

@@ -18,6 +18,8 @@
 
 namespace engine {
 
+class World;
+
 inline constexpr const char* kMainCameraTag = "MainCamera";
 
 class Camera : public Component {
@@ -30,6 +32,8 @@ class Camera : public Component {
 
   // The active camera tagged "MainCamera" in World::Current(), or null if there is none.
   static Camera* Main();
+  // The same in a given world.
+  static Camera* MainOf(const World& world);
 
   // The renderer's view of this camera: lens plus the transform's world position and rotation.
   PerspectiveCamera Perspective() const;

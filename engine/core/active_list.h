@@ -1,7 +1,8 @@
 #pragma once
 // A class-wide list of the components of one type that are active in their hierarchy, in the order
-// they became active. The frame builder walks these every frame instead of searching every component
-// of the world for a type, which would cost as much for a tree as for a leaf.
+// they became active: what a per-frame reader (the scene's frame builder) walks instead of searching
+// every component of the world for a type. The component adds itself on activation and removes
+// itself on deactivation.
 #include <algorithm>
 #include <span>
 #include <vector>

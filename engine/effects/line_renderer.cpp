@@ -1,8 +1,19 @@
 #include "engine/effects/line_renderer.h"
 
+#include "engine/core/active_list.h"
 #include "engine/core/transform.h"
 
 namespace engine {
+namespace {
+ActiveList<LineRenderer>& List() {
+  static ActiveList<LineRenderer> list;
+  return list;
+}
+}  // namespace
+
+std::span<LineRenderer* const> LineRenderer::Active() { return List().Items(); }
+void LineRenderer::OnActivate() { List().Add(this); }
+void LineRenderer::OnDeactivate() { List().Remove(this); }
 
 void LineRenderer::SetPositions(std::span<const Vec3> positions) { points.assign(positions.begin(), positions.end()); }
 

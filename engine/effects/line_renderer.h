@@ -38,6 +38,11 @@ class LineRenderer : public Component {
   void SetPositions(std::span<const Vec3> positions);
   // From the points' space to world space: identity for world-space lines.
   Mat4 PointsToWorld() const;
+
+  // Every line on an object active in its hierarchy, in the order they became active.
+  static std::span<LineRenderer* const> Active();
+  void OnActivate() override;
+  void OnDeactivate() override;
 };
 
 }  // namespace engine

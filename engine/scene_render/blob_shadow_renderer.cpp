@@ -1,6 +1,6 @@
 #include "engine/scene_render/blob_shadow_renderer.h"
 
-#include "engine/scene_render/active_list.h"
+#include "engine/core/active_list.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/scene_render/mesh_renderer.h"
 
-#include "engine/scene_render/active_list.h"
+#include "engine/core/active_list.h"
 
 namespace engine {
 namespace {

@@ -6,6 +6,8 @@
 //    "ShadowDistance": 60, "ShadowStrength": 0.8}
 //
 // Owns: those values. Must not: draw; the frame builder reads the first active one. Main thread only.
+#include <span>
+
 #include "engine/core/component.h"
 #include "engine/math/math.h"
 #include "engine/render/render_frame.h"
@@ -18,6 +20,11 @@ class RenderSettings : public Component {
   Color ambientColor = DirectionalLight{}.ambient;
   float shadowDistance = DirectionalLight{}.shadowDistance;  // metres from the camera, above 0
   float shadowStrength = DirectionalLight{}.shadowStrength;  // 0..1
+
+  // Every one on an object active in its hierarchy, in the order they became active.
+  static std::span<RenderSettings* const> Active();
+  void OnActivate() override;
+  void OnDeactivate() override;
 };
 
 }  // namespace engine

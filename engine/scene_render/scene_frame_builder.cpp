@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/effects/light.h"
+#include "engine/effects/line_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene_render/blob_shadow_renderer.h"
@@ -16,6 +17,13 @@ namespace {
 
 // The class-wide lists hold every world's components; a frame shows one world's.
 bool InWorld(const Component& c, const World& world) { return &c.world() == &world; }
+
+template <typename T>
+const T* FirstInWorld(std::span<T* const> items, const World& world) {
+  for (const T* item : items)
+    if (InWorld(*item, world)) return item;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -33,7 +41,7 @@ void SceneFrameBuilder::Build(const World& world, const FrameTarget& target, Ren
   frame.framebufferWidth = target.framebufferWidth;
   frame.framebufferHeight = target.framebufferHeight;
   frame.referenceSize = target.referenceSize;
-  if (const RenderSettings* settings = world.FindFirst<RenderSettings>()) {
+  if (const RenderSettings* settings = FirstInWorld(RenderSettings::Active(), world)) {
     frame.clearColor = settings->skyColor;
     frame.light.ambient = settings->ambientColor;
     frame.light.shadowDistance = settings->shadowDistance;
@@ -50,13 +58,7 @@ void SceneFrameBuilder::Build(const World& world, const FrameTarget& target, Ren
 
 bool SceneFrameBuilder::AddCamera(const World& world, const FrameTarget& target, RenderFrame& frame) {
   frame.camera.viewport = target.viewport;
-  world.FindAll<Camera>(cameras_);
-  const Camera* main = nullptr;
-  for (const Camera* c : cameras_)
-    if (c->gameObject().CompareTag(kMainCameraTag)) {
-      main = c;
-      break;
-    }
+  const Camera* main = Camera::MainOf(world);
   if (!main) {
     if (!reportedNoCamera_) LogWarning("render: no active camera tagged \"{}\"; only the sky is drawn", kMainCameraTag);
     reportedNoCamera_ = true;
@@ -107,9 +109,8 @@ void SceneFrameBuilder::AddParticles(const World& world, RenderFrame& frame) con
 }
 
 void SceneFrameBuilder::AddLines(const World& world, RenderFrame& frame) {
-  world.FindAll<LineRenderer>(lines_);
-  for (const LineRenderer* line : lines_) {
-    if (line->points.size() < 2) continue;
+  for (const LineRenderer* line : LineRenderer::Active()) {
+    if (line->points.size() < 2 || !InWorld(*line, world)) continue;
     const Mat4 toWorld = line->PointsToWorld();
     linePoints_.clear();
     for (Vec3 p : line->points) linePoints_.push_back(toWorld.TransformPoint(p));

@@ -17,9 +17,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/camera/camera.h"
 #include "engine/core/world.h"
-#include "engine/effects/line_renderer.h"
 #include "engine/math/math.h"
 #include "engine/render/procedural_meshes.h"
 #include "engine/render/render_frame.h"
@@ -56,8 +54,6 @@ class SceneFrameBuilder {
   void AddWorldImages(const World& world, RenderFrame& frame) const;
 
   std::array<MeshId, kPrimitiveShapeCount> meshes_;
-  std::vector<Camera*> cameras_;
-  std::vector<LineRenderer*> lines_;
   std::vector<Vec3> linePoints_;
   bool reportedNoCamera_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/scene_render/active_list.h"
+#include "engine/core/active_list.h"
 
 namespace engine {
 namespace {
