@@ -53,8 +53,7 @@ int main(int argc, char** argv) {
     }
     app::TraceHooks hooks(host, trace);
     app::BattlefieldTraceHooks battleHooks(trace);
-    host.Start();
-    app::StartRequestedBattle(options);
+    host.Start([&options] { app::StartRequestedBattle(options); });
     app::SimRun run(host, trace);
     summary = run.Run();
     host.engine().SetInputSource(nullptr);
