@@ -20,6 +20,9 @@ void GameHost::Prepare() {
   engine::Random::Global().Seed(options_.seed);
   platform::LocalServiceSettings settings;
   if (!options_.saveDir.empty()) settings.saveFolder = options_.saveDir;
+  std::string error;
+  saveFolder_ = platform::SaveFolderLock::Acquire(settings.saveFolder, error);
+  if (!saveFolder_) throw StartupError(error);
   settings.now = options_.now;
   settings.offline = options_.offline;
   settings.adsMode = options_.ads;

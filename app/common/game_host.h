@@ -6,6 +6,8 @@
 // add their own input source, renderer and sound device around it.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/common/engine_runtime.h"
@@ -13,17 +15,26 @@
 #include "engine/core/content_library.h"
 #include "engine/core/subscription.h"
 #include "engine/core/world.h"
+#include "platform/device/save_folder_lock.h"
 #include "platform/services.h"
 
 namespace app {
+
+// The run cannot be set up around its content: the save folder is in use by another game, or cannot
+// be made.
+class StartupError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class GameHost {
  public:
   explicit GameHost(RunOptions options);
   ~GameHost();
 
-  // Makes the services and loads the content (throws engine::ContentError for bad content), without
-  // loading a scene yet, so that observers can subscribe first.
+  // Takes the save folder, makes the services and loads the content (throws StartupError, or
+  // engine::ContentError for bad content), without loading a scene yet, so that observers can
+  // subscribe first.
   void Prepare();
   // Starts loading the first scene of the scene list on its own; once it has loaded, the others are
   // added, in list order. Each builds over the following frames (a few objects a frame), so no scene
@@ -45,6 +56,7 @@ class GameHost {
 
  private:
   RunOptions options_;
+  std::optional<platform::SaveFolderLock> saveFolder_;  // before the services, which write into it
   platform::Services services_;
   EngineRuntime runtime_;  // before the world: the world's sources play through its mixer
   engine::ContentLibrary content_;

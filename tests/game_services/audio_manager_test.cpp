@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "game/core/game_manager.h"
 #include "game/services/audio_manager.h"
 #include "tests/game_support/game_test_world.h"
@@ -103,6 +106,31 @@ TEST_F(Audio, SavedFactorsAreAppliedAtCreationAndAFactorOfZeroIsSilence) {
   EXPECT_FLOAT_EQ(Decibels("Music"), 0.0f);
   EXPECT_EQ(w.test.services.plainPrefs->GetFloat("AUDIO_MUSIC", -1), 1.0f);
 }
+
+class SavedFactorOutOfRange : public Audio, public testing::WithParamInterface<float> {};
+
+TEST_P(SavedFactorOutOfRange, FallsBackToTheDefaultWithAWarning) {
+  std::vector<std::string> warnings;
+  const int token = engine::Logger::Subscribe([&](engine::LogSeverity severity, std::string_view text) {
+    if (severity == engine::LogSeverity::Warning) warnings.emplace_back(text);
+  });
+  engine::Logger::SetEcho(false);
+  w.test.services.plainPrefs->SetFloat("AUDIO_MUSIC", GetParam());
+  MakeManager();
+  engine::Logger::Unsubscribe(token);
+  engine::Logger::SetEcho(true);
+  EXPECT_NEAR(Decibels("Music"), -4.46f, 0.01f) << "neither muted nor overdriven";
+  EXPECT_EQ(w.test.services.plainPrefs->GetFloat("AUDIO_MUSIC", -1), AudioManager::kDefaultVolumeFactor)
+      << "the default is what is saved from now on";
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("\"AUDIO_MUSIC\""), std::string::npos) << warnings[0];
+}
+
+std::string FactorName(const testing::TestParamInfo<float>& info) {
+  static const char* const kNames[] = {"NaN", "Two", "Negative", "Infinite"};
+  return kNames[info.index];
+}
+INSTANTIATE_TEST_SUITE_P(Audio, SavedFactorOutOfRange, testing::Values(std::nanf(""), 2.0f, -0.5f, INFINITY), FactorName);
 
 TEST_F(Audio, ANewTrackCutsTheFadeInShortAndFadesFromWhereItStood) {
   AudioManager& audio = MakeManager();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "engine/camera/camera.h"
+#include "engine/camera/register.h"
 #include "engine/core/content_error.h"
 #include "engine/core/content_library.h"
 #include "engine/core/reflection.h"

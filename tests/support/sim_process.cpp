@@ -87,6 +87,8 @@ SimOutput RunSim(const SimRequest& request) {
   return output;
 }
 
+std::string SimExecutable() { return SKELVANE_SIM_EXECUTABLE; }
+
 fs::path GameContent() { return fs::path(SKELVANE_SOURCE_DIR) / "content"; }
 
 ContentCopy::ContentCopy() { fs::copy(GameContent(), Path(), fs::copy_options::recursive); }

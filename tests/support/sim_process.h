@@ -40,6 +40,9 @@ struct SimRequest {
 
 SimOutput RunSim(const SimRequest& request);
 
+// The built simulator, for a test that must start it through the shell.
+std::string SimExecutable();
+
 // The game's content folder in the source tree.
 std::filesystem::path GameContent();
 

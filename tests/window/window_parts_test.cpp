@@ -2,7 +2,7 @@
 // engine's input frames, and the pause on focus loss.
 #include <gtest/gtest.h>
 
-#include "app/window/focus_pause.h"
+#include "app/common/focus_pause.h"
 #include "app/window/window_input_source.h"
 #include "app/window/window_options.h"
 #include "engine/core/world.h"

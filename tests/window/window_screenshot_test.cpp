@@ -248,12 +248,19 @@ TEST(WindowRealBattle, AfterFiveSecondsTheShotShowsGroundCastleGuardsAndInvaders
   std::remove(shot.c_str());
 }
 
-TEST(WindowGameHeadless, WithoutADisplayItSaysSoPointsToTheSimulatorAndFails) {
-  CommandResult run =
-      RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=/nonexistent " + kGame + " --frames 1");
-  EXPECT_NE(run.exitCode, 0);
-  EXPECT_NE(run.output.find("no display available"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("skelvane-sim"), std::string::npos) << run.output;
+TEST(WindowGameHeadless, WithoutADisplayItSaysSoFirstAndPointsToASimulatorCommandThatWorks) {
+  CommandResult run = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR " + kGame + " --frames 1");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.output.rfind("skelvane: no display available", 0), 0u) << "nothing before the game's own message:\n"
+                                                                       << run.output;
+  const std::string lead = "\n  ";
+  const size_t at = run.output.find(lead);
+  ASSERT_NE(at, std::string::npos) << run.output;
+  std::string command = run.output.substr(at + lead.size());
+  command = command.substr(0, command.find('\n'));
+  EXPECT_NE(command.find("skelvane-sim"), std::string::npos) << command;
+  const CommandResult hinted = RunCommand(command + " >/dev/null");
+  EXPECT_EQ(hinted.exitCode, 0) << "the command works as printed: " << command << "\n" << hinted.output;
 }
 
 TEST(WindowGameHeadless, BadFlagsAreRefusedBeforeAnyWindowOpens) {
