@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/common/game_wiring.h"
+#include "tests/game_support/class_wide_state.h"
 #include "game/battlefield/invader_release.h"
 
 namespace battle::test {
@@ -32,6 +33,7 @@ void BattleTest::SetUpTestSuite() {
 
 void BattleTest::SetUp() {
   services_ = platform::MakeTestServices();
+  gametest::ResetClassWideState();
   game::GamePlatform::Attach(services_.services);
   app::InstallGameHooks();
   game::GameSettings::shadow = true;
@@ -46,11 +48,8 @@ void BattleTest::SetUp() {
 void BattleTest::TearDown() {
   Runtime().Detach(*world_);
   world_.reset();
+  gametest::ResetClassWideState();
   game::GamePlatform::Detach();
-  game::Battlefield::Hooks = {};
-  game::GameManager::Hooks = {};
-  game::GameSettings::Hooks = {};
-  game::GameManager::State = game::GameState::HIDLE;
 }
 
 void BattleTest::Run(int frames) {

@@ -178,7 +178,10 @@ TEST_P(DieSoundTest, OnlyAGuardsKillingBlowPlaysTheDieSound) {
 
 INSTANTIATE_TEST_SUITE_P(ByDealer, DieSoundTest,
                          ::testing::Values(LastBlowCase{"a Guard", Source::Unit, true},
-                                           LastBlowCase{"a spell", Source::Player, false}));
+                                           LastBlowCase{"a spell", Source::Player, false}),
+                         [](const ::testing::TestParamInfo<LastBlowCase>& info) {
+                           return info.param.source == Source::Unit ? std::string("Guard") : std::string("Spell");
+                         });
 
 }  // namespace
 }  // namespace battle::test

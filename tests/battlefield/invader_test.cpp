@@ -124,8 +124,8 @@ TEST_P(GaitTest, ThreeOrMoreRunsBelowWalks) {
   EXPECT_EQ(unit->Animator->CurrentStateName(), GetParam().state) << GetParam().baseSpeed;
 }
 
-INSTANTIATE_TEST_SUITE_P(BaseSpeeds, GaitTest,
-                         ::testing::Values(GaitCase{2.99f, "Walk"}, GaitCase{3.0f, "Run"}));
+INSTANTIATE_TEST_SUITE_P(BaseSpeeds, GaitTest, ::testing::Values(GaitCase{2.99f, "Walk"}, GaitCase{3.0f, "Run"}),
+                         [](const ::testing::TestParamInfo<GaitCase>& info) { return std::string(info.param.state); });
 
 struct CleanUpCase {
   bool success;
@@ -156,8 +156,10 @@ TEST_P(CleanUpTest, AfterTheBattleInvadersDieAndGoBackToThePool) {
   for (game::Unit* u : units) EXPECT_FALSE(u->gameObject().ActiveSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(WonOrLost, CleanUpTest,
-                         ::testing::Values(CleanUpCase{true, false}, CleanUpCase{false, true}));
+INSTANTIATE_TEST_SUITE_P(WonOrLost, CleanUpTest, ::testing::Values(CleanUpCase{true, false}, CleanUpCase{false, true}),
+                         [](const ::testing::TestParamInfo<CleanUpCase>& info) {
+                           return std::string(info.param.success ? "Won" : "Lost");
+                         });
 
 TEST_F(InvaderTest, ALostBattlesCleanUpFellsTheKingFirstSoTheRanksCostNoStar) {
   world().CreateObject("Units").AddComponent<game::UnitManager>();

@@ -100,7 +100,7 @@ TEST_F(Pool, AParkedObjectOfAnotherTypeIsRefusedAndStaysParkedUntouched) {
   game::PoolManager::Despawn(*other);
 
   EXPECT_EQ(game::PoolManager::Spawn(*original, engine::Vec3{1, 1, 1}), nullptr);
-  EXPECT_EQ(w.errors.size(), 1u);
+  EXPECT_EQ(w.Errors().size(), 1u);
   EXPECT_FALSE(other->gameObject().ActiveSelf()) << "not woken up in the scene";
   EXPECT_EQ(other->transform().Position(), game::PoolManager::despawnPosition);
   EXPECT_EQ(game::PoolManager::ParkedCount("Bolt"), 1u);

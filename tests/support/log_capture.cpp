@@ -33,4 +33,10 @@ int LogCapture::Count(engine::LogSeverity severity) const {
   return n;
 }
 
+bool LogCapture::Contains(engine::LogSeverity severity, std::string_view part) const {
+  for (const Line& line : lines_)
+    if (line.severity == severity && line.text.find(part) != std::string::npos) return true;
+  return false;
+}
+
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 // The standard error echo is muted meanwhile (and comes back when the last capture ends), so a test
 // that provokes errors on purpose keeps the CTest output clean.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -26,6 +27,8 @@ class LogCapture {
   std::vector<std::string> Texts(engine::LogSeverity severity) const;
   std::vector<std::string> Errors() const { return Texts(engine::LogSeverity::Error); }
   int Count(engine::LogSeverity severity) const;
+  // Whether a line of that severity contains `part`.
+  bool Contains(engine::LogSeverity severity, std::string_view part) const;
   void Clear() { lines_.clear(); }
 
  private:

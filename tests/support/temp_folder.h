@@ -17,6 +17,7 @@ class TempFolder {
 
   const std::filesystem::path& Path() const { return root_; }
   std::filesystem::path Path(const std::string& relative) const { return root_ / relative; }
+  std::filesystem::path operator/(const std::string& relative) const { return root_ / relative; }
   // Writes `text` to `relative`, making folders as needed; returns the file's full path.
   std::filesystem::path Write(const std::string& relative, const std::string& text) const;
 
