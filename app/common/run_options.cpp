@@ -141,9 +141,11 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagDefinition>& e
       // than it was asked for.
       if (!ParseDouble(value, o.dt) || !(o.dt > 0) || o.dt > kMaxFrameStep)
         return bad(fmt::format("a number of seconds above 0 and at most {:g}", static_cast<double>(kMaxFrameStep)));
+      o.dtGiven = true;
     } else if (name == "max-seconds") {
       if (!ParseDouble(value, o.maxSeconds) || !(o.maxSeconds > 0) || o.maxSeconds > kMaxSeconds)
         return bad(fmt::format("a number of seconds above 0 and at most {:.0f}", kMaxSeconds));
+      o.maxSecondsGiven = true;
     } else if (name == "mission") {
       int n = 0;
       if (!ParseInt(value, n) || n < 1) return bad("a mission number of at least 1");

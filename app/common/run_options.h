@@ -19,6 +19,9 @@ struct RunOptions {
   uint64_t seed = 1;
   double dt = 1.0 / 60.0;
   double maxSeconds = 120;
+  // Whether the flags were given, for a program that honours them only when asked (the window).
+  bool dtGiven = false;
+  bool maxSecondsGiven = false;
   std::optional<int> mission;  // none: survival or menus
   bool survival = false;
   PlayerKind player = PlayerKind::Idle;

@@ -114,6 +114,7 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
     renderer.Submit(frame);
     ++frames;
     if (measured && frames >= windowOptions.frames) break;
+    if (host.options().maxSecondsGiven && host.world().time().time >= host.options().maxSeconds) break;
     window.Present();
     if (const int asked = game::ApplicationSettings::VSyncCount(); asked != vsync) {
       window.SetVSync(asked > 0);
@@ -161,6 +162,9 @@ int Run(int argc, char** argv) {
     }
     return Fail(error + "\n(see " + kProgram + " --help)", 2);
   }
+  // Open-ended play steps by the real time each frame took; only a measured run steps by --dt.
+  if (options.dtGiven && windowOptions.frames == 0)
+    return Fail("--dt: the window steps by the real time of each frame; give --frames N to step by --dt", 2);
   // The window has no bot player; refused as the simulator refuses it, not played idle.
   if (options.player == app::PlayerKind::Bot)
     return Fail("--player bot: the bot plays by casting spells, which this build does not have yet", 2);

@@ -90,6 +90,12 @@ TEST(IncludeLayering, TheEngineNeverReachesTheGamePlatformOrExecutables) {
   EXPECT_TRUE(found.empty()) << Listed(found);
 }
 
+TEST(IncludeLayering, PhysicsNeverReachesTheRenderer) {
+  // Rays are the maths library's; a physics query has nothing to do with drawing.
+  const auto found = Violations("engine/physics", std::regex(R"(engine/(render|scene_render|camera|backends)/.*)"));
+  EXPECT_TRUE(found.empty()) << Listed(found);
+}
+
 TEST(IncludeLayering, TheGameNeverReachesTheWindowGraphicsOrDatabase) {
   const auto found = Violations("game", std::regex(R"(<(SDL.*|GL/.*|GLES\d?/.*|EGL/.*|KHR/.*|sqlite3\.h)>)"));
   EXPECT_TRUE(found.empty()) << Listed(found);

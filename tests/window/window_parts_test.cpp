@@ -39,7 +39,9 @@ TEST(WindowOptions, RefusesBadValuesNamingTheFlag) {
   };
   for (const Case& c : {Case{{"frames", "0"}, "--frames: expected a whole number"},
                         Case{{"frames", "12x"}, "got \"12x\""}, Case{{"shadows", "soft"}, "--shadows: expected on or off"},
-                        Case{{"screenshot", ""}, "--screenshot: expected a file name"}}) {
+                        Case{{"screenshot", ""}, "--screenshot: expected a file name ending in .png"},
+                        Case{{"screenshot", "shot.jpg"}, "--screenshot: expected a file name ending in .png"},
+                        Case{{"record", ""}, "--record: expected a file name"}}) {
     app::WindowOptions options;
     std::string error;
     EXPECT_FALSE(app::ParseWindowOptions({c.flag}, options, error)) << c.expected;

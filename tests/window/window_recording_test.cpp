@@ -75,9 +75,10 @@ TEST_F(RecordedGame, ReplaysHeadlessToTheSameTraceEventForEvent) {
   constexpr int kFrames = 200;
   const CommandResult played =
       RunUnderXvfb(kGame + " --survival --input " + kPlayed + " --save-dir " + Path("window-save") + " --frames " +
-                   std::to_string(kFrames) + " --record " + Path("recorded.jsonl") + " --trace " + Path("window.jsonl"));
+                   std::to_string(kFrames) + " --record " + Path("recorded.jsonl") + " --trace " + Path("window.jsonl") + " --json");
   ASSERT_EQ(played.exitCode, 0) << played.output;
   EXPECT_EQ(played.output.find("ALSA lib"), std::string::npos) << "the sound library's own noise stays off the console";
+  EXPECT_NE(played.output.find("{\"mode\":\"survival\""), std::string::npos) << "the --json summary:\n" << played.output;
 
   const std::vector<std::string> recording = Lines(Path("recorded.jsonl"));
   EXPECT_EQ(CountContaining(recording, "\"step\""), static_cast<size_t>(kFrames)) << "every frame's step";

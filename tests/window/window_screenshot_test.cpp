@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
@@ -264,9 +266,17 @@ TEST(WindowGameHeadless, WithoutADisplayItSaysSoFirstAndPointsToASimulatorComman
 }
 
 TEST(WindowGameHeadless, BadFlagsAreRefusedBeforeAnyWindowOpens) {
-  CommandResult run = RunCommand("env -u DISPLAY " + kGame + " --shadows maybe");
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.output.find("--shadows: expected on or off"), std::string::npos) << run.output;
+  for (const auto& [flags, message] : std::vector<std::pair<std::string, std::string>>{
+           {"--shadows maybe", "--shadows: expected on or off"},
+           {"--screenshot shot.jpg", "--screenshot: expected a file name ending in .png, got \"shot.jpg\""},
+           // Flags the window cannot honour are refused, never dropped.
+           {"--dt 0.02", "--dt: the window steps by the real time of each frame; give --frames N"},
+           {"--player bot", "--player bot: the bot plays by casting spells"}}) {
+    SCOPED_TRACE(flags);
+    CommandResult run = RunCommand("env -u DISPLAY " + kGame + " " + flags);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
+  }
 }
 
 }  // namespace
