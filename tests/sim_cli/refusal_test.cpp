@@ -112,7 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"TouchMovingBeforeItBegan", "{\"t\":0.5,\"touch\":{\"id\":3,\"phase\":\"moved\",\"x\":1,\"y\":2}}\n",
                   "line 1: touch 3 is not down"},
         InputCase{"TimeGoingBack", "{\"t\":2,\"gesture\":\"tap\",\"at\":[1,2]}\n{\"t\":1,\"gesture\":\"tap\",\"at\":[1,2]}\n",
-                  "line 2: t: 1 comes before the 2 of line 1"}),
+                  "line 2: t: 1 comes before the 2 of line 1"},
+        InputCase{"NumberBeyondADouble", "{\"t\":1e999,\"gesture\":\"tap\",\"at\":[1,2]}\n",
+                  "line 1: t: the number 1e999 is too large to be read"},
+        // The refusal quotes a short excerpt, never the whole line.
+        InputCase{"LineNestedTooDeep", "{\"t\":0,\"gesture\":" + std::string(60000, '[') + std::string(60000, ']') + "}\n",
+                  "line 1: gesture[0][0][0][0][0][0][0]: nested more than 8 levels deep\n"}),
     [](const ::testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
 
 // ---- content ------------------------------------------------------------------------------------------
@@ -125,6 +130,12 @@ struct ContentCase {
 void PrintTo(const ContentCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedContent : public ::testing::TestWithParam<ContentCase> {};
+
+// An invader template "Brute" whose Soldier has the given fields.
+std::vector<std::pair<std::string, std::string>> Invader(const std::string& fields) {
+  return {{"scenes/scenes.json", R"({"scenes": []})"},
+          {"templates/Brute.json", R"({"components": [{"type": "Soldier", )" + fields + "}]}"}};
+}
 
 TEST_P(RefusedContent, ExitsNamingTheFileTheObjectAndTheField) {
   TempFolder dir;
@@ -153,10 +164,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "content/scenes/scenes.json: <root>: scenes: no file for scene \"Missing\""},
         ContentCase{"EmptyStoreNotice",
                     {{"texts/store_notices.json", R"({"DamagedToast": "", "UnavailableToast": "not saved"})"}},
-                    "content/texts/store_notices.json: StoreNotices: DamagedToast: expected a text that is not empty, got \"\""},
+                    "content/texts/store_notices.json: StoreNotices: DamagedToast: expected a text that is not empty"},
         ContentCase{"MisspeltStoreNotice",
                     {{"texts/store_notices.json", R"({"DamagedToast": "reset", "UnavailableToast": "x", "DamageToast": "y"})"}},
-                    "content/texts/store_notices.json: StoreNotices: DamageToast: unknown text"}),
+                    "content/texts/store_notices.json: StoreNotices: DamageToast: unknown key; known here: \"DamagedToast\", \"UnavailableToast\""},
+        // Every authored number is read within its range, before it can overflow in a battle.
+        ContentCase{"LifeBeyondADouble", Invader(R"("Life": 1e999)"),
+                    "content/templates/Brute.json: <root>: components[0].Life: the number 1e999 is too large to be read"},
+        ContentCase{"AnimatorSpeedBeyondAFloat", Invader(R"("Life": 5, "AnimatorInitialSpeed": 1e39)"),
+                    "content/templates/Brute.json: Brute: Soldier.AnimatorInitialSpeed: got 1e+39, too large for this field"},
+        ContentCase{"KeyGivenTwice", Invader(R"("Life": 5, "Life": 6)"),
+                    "content/templates/Brute.json: <root>: components[0].Life: \"Life\" is given twice in one object"}),
     [](const ::testing::TestParamInfo<ContentCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
