@@ -30,7 +30,8 @@ class Event {
   // Ends when the returned subscription is destroyed or reset.
   Subscription Listen(Callback callback) {
     EventToken token = Subscribe(std::move(callback));
-    return Subscription(anchor_, this, [](void* self, uint64_t t) { static_cast<Event*>(self)->Unsubscribe(t); }, token);
+    return Subscription(
+        anchor_, this, [](void* self, uint64_t t) { static_cast<Event*>(self)->Unsubscribe(t); }, token);
   }
 
   void Unsubscribe(EventToken token) {

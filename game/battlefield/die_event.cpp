@@ -13,7 +13,8 @@ DieEvent::Token DieEvent::Subscribe(Callback callback) {
 
 engine::Subscription DieEvent::Listen(Callback callback) {
   const Token token = Subscribe(std::move(callback));
-  return engine::Subscription(anchor_, this, [](void* self, uint64_t t) { static_cast<DieEvent*>(self)->Unsubscribe(t); }, token);
+  return engine::Subscription(
+      anchor_, this, [](void* self, uint64_t t) { static_cast<DieEvent*>(self)->Unsubscribe(t); }, token);
 }
 
 void DieEvent::Unsubscribe(Token token) {

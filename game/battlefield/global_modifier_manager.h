@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/subscription.h"
 #include "engine/core/event.h"
+#include "engine/core/subscription.h"
 #include "game/battlefield/modifier.h"
 #include "game/core/singleton.h"
 

@@ -78,7 +78,7 @@ class Guard : public Killable {
   MeleeTypeEnum meleeType = MeleeTypeEnum::OnHand;
   // Share of the way to facing its target turned per scaled second.
   float rotationSpeed = 5;
-  engine::Collider* Collider = nullptr;
+  engine::Ref<engine::Collider> Collider;
   engine::Vec3 graphicInitPosition;
   engine::Quat graphicInitRotation;
   engine::Ref<engine::GameObject> shadow;

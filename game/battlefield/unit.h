@@ -6,11 +6,11 @@
 //
 // Each frame the invader sets its mover's and animator's speeds back to their base values and then
 // lets its modifiers act on them, so a slowing never accumulates from frame to frame.
-#include "engine/core/subscription.h"
 #include "engine/animation/animator.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/subscription.h"
 #include "engine/math/math.h"
 #include "engine/physics/collider.h"
 #include "game/battlefield/killable.h"
@@ -37,7 +37,7 @@ class Unit : public Killable {
   // ---- state ---------------------------------------------------------------------------------------
   // The Guard it fights; none while walking.
   Killable* target() const { return target_.Get(); }
-  game::Move* MoveAgent = nullptr;
+  engine::Ref<game::Move> MoveAgent;
   float NavMeshAgentInitialSpeed() const { return navMeshAgentInitialSpeed_; }
   float currentSpeed() const { return currentSpeed_; }
   // The key of the wave that released it (kept from the previous life by spawners outside waves).
@@ -66,7 +66,7 @@ class Unit : public Killable {
   void OnActivate() override;
 
  protected:
-  engine::Collider* Collider = nullptr;
+  engine::Ref<engine::Collider> Collider;
 
  private:
   friend void RegisterBattlefieldTypes(engine::TypeRegistry&);

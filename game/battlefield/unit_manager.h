@@ -5,9 +5,9 @@
 // return to the pool on their own.
 #include <vector>
 
-#include "engine/core/subscription.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/core/subscription.h"
 #include "game/core/singleton.h"
 
 namespace game {

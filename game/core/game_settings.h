@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/bounded_float.h"
 #include "engine/core/event.h"
 #include "engine/core/subscription.h"
-#include "engine/core/bounded_float.h"
 #include "game/core/gesture_settings.h"
 #include "game/core/min_max_float.h"
 #include "game/core/singleton.h"

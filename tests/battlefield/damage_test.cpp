@@ -137,9 +137,9 @@ TEST_F(DamageTest, TheDeathRemembersWhoDealtTheLastBlow) {
   byGuard.TakeDamage(100, Source::Unit);
   bySpell.TakeDamage(100, Source::Player);
   std::vector<Source> sources;
-  const auto token = game::Battlefield::OnDied.Subscribe([&](game::Killable& k) { sources.push_back(k.LastDammageSource()); });
+  const engine::Subscription onDied =
+      game::Battlefield::OnDied.Listen([&](game::Killable& k) { sources.push_back(k.LastDammageSource()); });
   Run(1);
-  game::Battlefield::OnDied.Unsubscribe(token);
   EXPECT_EQ(sources, (std::vector<Source>{Source::Unit, Source::Player}));
 }
 
