@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libstb-dev fonts-dejavu-core
   xvfb xauth
+  emscripten tcl dpkg-dev fonttools chromium
 )
 missing=()
 for p in "${packages[@]}"; do

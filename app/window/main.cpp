@@ -22,7 +22,7 @@
 #include "app/common/trace_hooks.h"
 #include "app/window/frame_pacing.h"
 #include "app/window/game_recorder.h"
-#include "app/window/window_input_source.h"
+#include "app/common/window_input_source.h"
 #include "app/window/window_options.h"
 #include "engine/backends/gles3/gles3_renderer.h"
 #include "engine/backends/sdl/sdl_window.h"

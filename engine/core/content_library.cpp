@@ -57,9 +57,11 @@ class FileBuilder : public LoadContext {
     if (!entry.is_object()) Fail("", "expected an object, got " + JsonKind(entry));
     static const char* kKeys[] = {"name", "tag", "layer", "active", "position", "rotation",
                                   "scale", "components", "children", "template"};
-    for (auto& [k, _] : entry.items())
+    for (auto& item : entry.items()) {
+      const std::string& k = item.key();
       if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* s) { return k == s; }) == std::end(kKeys))
         Fail(k, "unknown object entry");
+    }
 
     GameObject* made = nullptr;
     if (entry.contains("template")) {

@@ -9,10 +9,11 @@
 // Stopping the owner's routines, deactivating its object or destroying it ends the routine: its frame is
 // destroyed at the point of its current wait, so locals are destructed and nothing after the wait runs.
 // Frames come from a size-class pool, so starting routines in steady state does not touch the heap.
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
+
+#include "engine/core/std_compat.h"
 
 namespace engine {
 

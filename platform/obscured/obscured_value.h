@@ -6,9 +6,10 @@
 // Scrambling allocates nothing and makes no system call after the first value of the process.
 // Owns: each value's key and scrambled bits. May call: the secure random source, once, for its seed.
 // Must not: be saved as such: the stores take the plain number, and guard it on disk themselves.
-#include <bit>
 #include <concepts>
 #include <cstdint>
+
+#include "engine/core/std_compat.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 #include "platform/prefs/obscured_cipher.h"
 
-#include <bit>
 #include <cstring>
 #include <type_traits>
 
+#include "engine/core/std_compat.h"
 #include "platform/obscured/secure_random.h"
 
 namespace platform {

@@ -1,7 +1,8 @@
 #include "platform/prefs/preference_value.h"
 
-#include <charconv>
 #include <type_traits>
+
+#include <fmt/format.h>
 
 namespace platform {
 
@@ -14,8 +15,10 @@ std::string_view FormatPreferenceValue(const PreferenceValue& value, ValueTextBu
         } else if constexpr (std::is_same_v<T, bool>) {
           return v ? "true" : "false";
         } else {
-          auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
-          return std::string_view(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
+          // fmt rather than std::to_chars: the browser build's library has no floating-point to_chars.
+          // Both give the shortest text that reads back to the same number.
+          auto result = fmt::format_to_n(buffer.data(), buffer.size(), "{}", v);
+          return std::string_view(buffer.data(), static_cast<size_t>(result.out - buffer.data()));
         }
       },
       value);

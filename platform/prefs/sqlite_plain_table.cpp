@@ -1,9 +1,10 @@
 #include "platform/prefs/sqlite_plain_table.h"
 
-#include <bit>
 #include <cstdint>
 
 #include <fmt/format.h>
+
+#include "engine/core/std_compat.h"
 
 namespace platform {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "app/common/recorded_game_lines.h"
 #include "app/window/game_recorder.h"
-#include "app/window/window_input_source.h"
+#include "app/common/window_input_source.h"
 #include "engine/input/input_script_parser.h"
 #include "engine/input/input_tracker.h"
 #include "engine/input/scripted_input.h"

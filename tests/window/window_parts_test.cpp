@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/common/focus_pause.h"
-#include "app/window/window_input_source.h"
+#include "app/common/window_input_source.h"
 #include "app/window/window_options.h"
 #include "engine/core/world.h"
 #include "engine/input/input_tracker.h"

@@ -8,7 +8,7 @@
 // while the player moves the pointer to where the drag starts. Landing first in the contact order, it
 // leaves the moving finger as the second touch, the one a two-finger gesture is judged by. It lifts
 // when Shift is released.
-#include "engine/backends/sdl/desktop_input.h"
+#include "engine/backends/touchscreen/desktop_input.h"
 #include "engine/math/math.h"
 
 namespace engine {

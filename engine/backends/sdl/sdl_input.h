@@ -5,9 +5,9 @@
 #include <SDL2/SDL.h>
 
 #include "engine/backends/sdl/mouse_touch_emulation.h"
-#include "engine/backends/sdl/desktop_input.h"
-#include "engine/backends/sdl/screen_mapping.h"
-#include "engine/backends/sdl/touch_fingers.h"
+#include "engine/backends/touchscreen/desktop_input.h"
+#include "engine/backends/touchscreen/screen_mapping.h"
+#include "engine/backends/touchscreen/touch_fingers.h"
 
 namespace engine {
 

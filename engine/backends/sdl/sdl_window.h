@@ -20,8 +20,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/backends/sdl/desktop_input.h"
-#include "engine/backends/sdl/screen_mapping.h"
+#include "engine/backends/touchscreen/desktop_input.h"
+#include "engine/backends/touchscreen/screen_mapping.h"
 #include "engine/backends/sdl/sdl_input.h"
 #include "engine/math/math.h"
 

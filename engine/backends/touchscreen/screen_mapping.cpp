@@ -1,4 +1,4 @@
-#include "engine/backends/sdl/screen_mapping.h"
+#include "engine/backends/touchscreen/screen_mapping.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +26,12 @@ Vec2 ScreenMapping::WindowToReference(Vec2 windowPoint) const {
   float x = (px - static_cast<float>(viewport_.x)) / static_cast<float>(viewport_.width) * reference_.x;
   float y = (pyFromBottom - static_cast<float>(viewport_.y)) / static_cast<float>(viewport_.height) * reference_.y;
   return {std::clamp(x, 0.0f, reference_.x), std::clamp(y, 0.0f, reference_.y)};
+}
+
+Vec2 ScreenMapping::FillingReference(Vec2 surface, Vec2 base) {
+  if (surface.x <= 0 || surface.y <= 0 || surface.y * base.x <= base.y * surface.x) return base;
+  // Whole reference pixels, so positions and layouts stay on the same grid as the base.
+  return {base.x, std::round(base.x * surface.y / surface.x)};
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/backends/sdl/screen_mapping.h"
+#include "engine/backends/touchscreen/screen_mapping.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +43,26 @@ TEST(ScreenMapping, HighDensityWindowsMapPointsThroughTheirPixels) {
   Vec2 r = screen.WindowToReference({135, 240});
   EXPECT_NEAR(r.x, 270, 1e-3f);
   EXPECT_NEAR(r.y, 1440, 1e-3f);
+}
+
+TEST(ScreenMapping, FillingReferenceGrowsTallerForTallSurfacesOnly) {
+  struct Case {
+    Vec2 surface, reference;
+  };
+  for (const Case& c : {Case{{390, 844}, {1080, 2337}},   // a tall phone: no bars
+                        Case{{1170, 2532}, {1080, 2337}}, // the same phone in device pixels
+                        Case{{540, 960}, kReference},     // the reference's own shape
+                        Case{{1920, 1080}, kReference},   // landscape: bars at the sides
+                        Case{{0, 0}, kReference}}) {
+    const Vec2 r = ScreenMapping::FillingReference(c.surface, kReference);
+    EXPECT_EQ(r.x, c.reference.x) << c.surface.x << "x" << c.surface.y;
+    EXPECT_EQ(r.y, c.reference.y) << c.surface.x << "x" << c.surface.y;
+    ScreenMapping screen;
+    screen.Update(static_cast<int>(c.surface.x), static_cast<int>(c.surface.y), static_cast<int>(c.surface.x),
+                  static_cast<int>(c.surface.y), r);
+    if (r.y > kReference.y)
+      EXPECT_EQ(screen.Viewport(), (PixelRect{0, 0, static_cast<int>(c.surface.x), static_cast<int>(c.surface.y)}));
+  }
 }
 
 }  // namespace

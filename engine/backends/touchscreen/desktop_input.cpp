@@ -1,4 +1,4 @@
-#include "engine/backends/sdl/desktop_input.h"
+#include "engine/backends/touchscreen/desktop_input.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/backends/sdl/touch_fingers.h"
+#include "engine/backends/touchscreen/touch_fingers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/window/window_input_source.h"
+#include "app/common/window_input_source.h"
 
 namespace app {
 

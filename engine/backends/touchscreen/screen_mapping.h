@@ -1,7 +1,9 @@
 #pragma once
-// Fits the game's reference screen (1080x1920 portrait by default) into a window of any shape: the
-// largest centred rectangle of the reference aspect, with black bars on the other sides, and the
-// mapping from window positions to reference pixels for input.
+// Fits the game's reference screen (1080x1920 portrait by default) into a window or a browser canvas
+// of any shape: the largest centred rectangle of the reference aspect, with black bars on the other
+// sides, and the mapping from window positions to reference pixels for input. A front end that can
+// choose the reference itself (the browser page) picks one of the surface's own shape with
+// FillingReference, and there are no bars.
 #include "engine/math/math.h"
 #include "engine/render/render_frame.h"
 
@@ -23,6 +25,11 @@ class ScreenMapping {
   // A window position (from its top-left corner, y down) as reference pixels (bottom-left origin, y up);
   // positions on the bars are clamped to the nearest edge of the reference screen.
   Vec2 WindowToReference(Vec2 windowPoint) const;
+
+  // The reference screen for a surface of `surface`'s shape: `base` made taller to the surface's
+  // aspect when the surface is taller than `base` (a tall phone), so the whole surface is drawn on;
+  // `base` itself when the surface is wider (a landscape desktop browser, which then has bars).
+  static Vec2 FillingReference(Vec2 surface, Vec2 base);
 
  private:
   int windowWidth_ = 1, windowHeight_ = 1, drawableWidth_ = 1, drawableHeight_ = 1;

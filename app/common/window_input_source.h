@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <map>
 
-#include "engine/backends/sdl/desktop_input.h"
+#include "engine/backends/touchscreen/desktop_input.h"
 #include "engine/input/input_source.h"
 
 namespace app {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/backends/sdl/desktop_input.h"
+#include "engine/backends/touchscreen/desktop_input.h"
 
 namespace engine {
 
