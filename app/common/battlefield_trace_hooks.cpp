@@ -35,15 +35,15 @@ void WriteDeath(TraceWriter& trace, game::Killable& dead) {
 
 BattlefieldTraceHooks::BattlefieldTraceHooks(TraceWriter& trace) {
   using game::Battlefield;
-  auto spawn = Battlefield::OnSpawned.Subscribe([&trace](game::Unit& unit, int wave) {
+  subscriptions_.push_back(Battlefield::OnSpawned.Listen([&trace](game::Unit& unit, int wave) {
     const engine::GameObject& object = unit.gameObject();
     trace.Write("spawn", {{"unit", object.name}, {"wave", wave}, {"id", UnitId(object)}});
-  });
+  }));
   // A looted death credits the tally before its die event, so the credit waits for the death that
   // made it and is written with the dead invader's name.
-  auto credit = game::Player::OnLootCredited.Subscribe(
-      [this](const game::Player::LootCredit& c) { pendingCredit_ = c; });
-  auto death = Battlefield::OnDied.Subscribe([this, &trace](game::Killable& dead) {
+  subscriptions_.push_back(game::Player::OnLootCredited.Listen(
+      [this](const game::Player::LootCredit& c) { pendingCredit_ = c; }));
+  subscriptions_.push_back(Battlefield::OnDied.Listen([this, &trace](game::Killable& dead) {
     if (pendingCredit_) {
       trace.Write("loot", {{"unit", UnitId(dead.gameObject())},
                            {"gold", pendingCredit_->gold},
@@ -52,19 +52,10 @@ BattlefieldTraceHooks::BattlefieldTraceHooks(TraceWriter& trace) {
       pendingCredit_.reset();
     }
     WriteDeath(trace, dead);
-  });
-  auto recycle = Battlefield::OnRecycled.Subscribe([&trace](game::Unit& unit) {
-    const engine::GameObject& object = unit.gameObject();
-    trace.Write("recycle", {{"unit", UnitId(object)}});
-  });
-  unsubscribe_.push_back([spawn] { Battlefield::OnSpawned.Unsubscribe(spawn); });
-  unsubscribe_.push_back([death] { Battlefield::OnDied.Unsubscribe(death); });
-  unsubscribe_.push_back([credit] { game::Player::OnLootCredited.Unsubscribe(credit); });
-  unsubscribe_.push_back([recycle] { Battlefield::OnRecycled.Unsubscribe(recycle); });
-}
-
-BattlefieldTraceHooks::~BattlefieldTraceHooks() {
-  for (auto& u : unsubscribe_) u();
+  }));
+  subscriptions_.push_back(Battlefield::OnRecycled.Listen([&trace](game::Unit& unit) {
+    trace.Write("recycle", {{"unit", UnitId(unit.gameObject())}});
+  }));
 }
 
 }  // namespace app

@@ -59,9 +59,10 @@ int main(int argc, char** argv) {
     app::TraceHooks hooks(host, trace);
     app::BattlefieldTraceHooks battleHooks(trace);
     if (!app::SaveProgressionSetup(progression, host.content(), error)) return Refuse(error);
-    host.Start();
-    if (!app::ChoosePotions(progression, error)) return Refuse(error);
-    app::StartRequestedBattle(options);
+    host.Start([&options, &progression] {
+      app::ChoosePotions(progression);
+      app::StartRequestedBattle(options);
+    });
     app::SimRun run(host, trace);
     summary = run.Run();
     host.engine().SetInputSource(nullptr);

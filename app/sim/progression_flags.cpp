@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/core/content_library.h"
+#include "engine/core/log.h"
 #include "game/progression/items/item_manager.h"
 #include "game/progression/vell_player_prefs.h"
 
@@ -68,36 +69,11 @@ bool SaveProgressionSetup(const ProgressionSetup& setup, const engine::ContentLi
       error = fmt::format("--give: no item \"{}\" in the catalogue (content/assets/Items)", name);
       return false;
     }
-  for (const std::string& name : setup.potions)
-    if (!dynamic_cast<const game::PotionMultiplierItem*>(CatalogueItem(content, name))) {
-      error = fmt::format("--potion: no potion \"{}\" in the catalogue (content/assets/Items)", name);
-      return false;
-    }
-  if (setup.gold) game::VellPlayerPrefs::SetItemAmount(game::ItemManager::KEY_GOLD, *setup.gold);
-  for (const auto& [name, count] : setup.gives) {
-    const int64_t owned = game::VellPlayerPrefs::GetItemAmount(name);
-    game::VellPlayerPrefs::SetItemAmount(name, static_cast<int32_t>(std::clamp<int64_t>(owned + count, 0, kMostCount)));
-  }
-  return true;
-}
-
-bool ChoosePotions(const ProgressionSetup& setup, std::string& error) {
-  if (setup.potions.empty()) return true;
-  game::ItemManager* items = game::ItemManager::Instance();
-  if (!items) {
-    error = "--potion: the scenes hold no ItemManager to drink it from";
-    return false;
-  }
-  items->CurrentActiveItems.clear();
   std::vector<game::PotionMultiplierType> chosenTypes;
   for (const std::string& name : setup.potions) {
-    auto* potion = items->GetItemByName<game::PotionMultiplierItem>(name);
+    const auto* potion = dynamic_cast<const game::PotionMultiplierItem*>(CatalogueItem(content, name));
     if (!potion) {
-      error = fmt::format("--potion: \"{}\" is not in the ItemManager's catalogue", name);
-      return false;
-    }
-    if (items->GetItemCount(*potion) < 1) {
-      error = fmt::format("--potion: the player owns no \"{}\" (give one with --give {}=1)", name, name);
+      error = fmt::format("--potion: no potion \"{}\" in the catalogue (content/assets/Items)", name);
       return false;
     }
     if (std::find(chosenTypes.begin(), chosenTypes.end(), potion->MultiplierType) != chosenTypes.end()) {
@@ -105,10 +81,38 @@ bool ChoosePotions(const ProgressionSetup& setup, std::string& error) {
       return false;
     }
     chosenTypes.push_back(potion->MultiplierType);
+  }
+  if (setup.gold) game::VellPlayerPrefs::SetItemAmount(game::ItemManager::KEY_GOLD, *setup.gold);
+  for (const auto& [name, count] : setup.gives) {
+    const int64_t owned = game::VellPlayerPrefs::GetItemAmount(name);
+    game::VellPlayerPrefs::SetItemAmount(name, static_cast<int32_t>(std::clamp<int64_t>(owned + count, 0, kMostCount)));
+  }
+  // The potion screen offers only what the player owns, given just now or in earlier runs.
+  for (const std::string& name : setup.potions)
+    if (game::VellPlayerPrefs::GetItemAmount(name) < 1) {
+      error = fmt::format("--potion: the player owns no \"{}\" (give one with --give {}=1)", name, name);
+      return false;
+    }
+  return true;
+}
+
+void ChoosePotions(const ProgressionSetup& setup) {
+  if (setup.potions.empty()) return;
+  game::ItemManager* items = game::ItemManager::Instance();
+  if (!items) {
+    engine::LogError("--potion: the scenes hold no ItemManager; the battle is played without potions");
+    return;
+  }
+  items->CurrentActiveItems.clear();
+  for (const std::string& name : setup.potions) {
+    auto* potion = items->GetItemByName<game::PotionMultiplierItem>(name);
+    if (!potion) {
+      engine::LogError("--potion: \"{}\" is not in the ItemManager's catalogue; it is not drunk", name);
+      continue;
+    }
     items->CurrentActiveItems.emplace_back(potion);
     game::VellPlayerPrefs::SetLastPotionKey(potion->MultiplierType, potion->name);
   }
-  return true;
 }
 
 }  // namespace app

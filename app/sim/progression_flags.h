@@ -32,12 +32,13 @@ const std::vector<FlagDefinition>& ProgressionFlags();
 bool ParseProgressionFlag(const std::string& name, const std::string& value, ProgressionSetup& setup,
                           std::string& error);
 
-// Once the content has loaded and before the first scene: every named item is in the catalogue; the
-// gold and the given items are saved.
+// Once the content has loaded and before the first scene: every named item is in the catalogue, the
+// potions are of different types; the gold and the given items are saved, and then every potion is
+// one the player owns.
 bool SaveProgressionSetup(const ProgressionSetup& setup, const engine::ContentLibrary& content, std::string& error);
 
-// Once the scenes have loaded and before the battle starts: the potions are chosen, each owned and
-// at most one of each type.
-bool ChoosePotions(const ProgressionSetup& setup, std::string& error);
+// Once the scenes have loaded and before the battle starts: the potions are chosen in the item
+// manager, as the potion screen chooses them.
+void ChoosePotions(const ProgressionSetup& setup);
 
 }  // namespace app

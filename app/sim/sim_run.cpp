@@ -54,13 +54,12 @@ nlohmann::ordered_json SimRun::Run() {
   const RunOptions& o = host_.options();
   engine::World& world = host_.world();
   std::optional<BattleOutcome> outcome;
-  const engine::EventToken token = game::GameManager::State.Changed.Subscribe([&outcome](game::GameState state) {
+  const engine::Subscription onState = game::GameManager::State.Changed.Listen([&outcome](game::GameState state) {
     if (state == game::GameState::GAME_OVER && !outcome) outcome = ReadOutcome();
   });
   const auto frames = static_cast<uint64_t>(std::ceil(o.maxSeconds / o.dt - 1e-9));
   // The frame in which the battle ends runs to its end, so its late step and analytics are complete.
   for (uint64_t i = 0; i < frames && !outcome; ++i) host_.Step(static_cast<float>(o.dt));
-  game::GameManager::State.Changed.Unsubscribe(token);
   auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count();
   nlohmann::ordered_json summary;
   summary["mode"] = o.survival ? "survival" : (o.mission ? "mission" : "menu");

@@ -49,14 +49,15 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
   host.engine().SetInputSource(&input);
   SdlAudioDevice audio(host.engine().mixer());
   host.engine().SetMixesItself(!audio.IsOpen());
-  host.Start();
-  app::StartRequestedBattle(host.options());
-  if (windowOptions.shadows) {
-    // As the options screen does; a scene without the game's settings still gets the lights switched.
-    game::GameSettings::SetShadow(*windowOptions.shadows);
-    if (!game::GameSettings::Instance())
-      Light::SetShadowsOfAll(*windowOptions.shadows ? LightShadows::Soft : LightShadows::None);
-  }
+  host.Start([&host, &windowOptions] {
+    app::StartRequestedBattle(host.options());
+    if (windowOptions.shadows) {
+      // As the options screen does; a scene without the game's settings still gets the lights switched.
+      game::GameSettings::SetShadow(*windowOptions.shadows);
+      if (!game::GameSettings::Instance())
+        Light::SetShadowsOfAll(*windowOptions.shadows ? LightShadows::Soft : LightShadows::None);
+    }
+  });
 
   app::FocusPause focus;
   SteadyFrameClock clock;

@@ -11,6 +11,7 @@
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/subscription.h"
 #include "engine/math/math.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
@@ -66,7 +67,7 @@ class Guard : public Killable {
   friend void RegisterBattlefieldTypes(engine::TypeRegistry&);
   struct Watched {
     engine::Ref<Killable> unit;
-    DieEvent::Token token;
+    engine::Subscription onDie;
   };
   void SetAlert(const char* trigger);
   void BackToPost();
@@ -84,7 +85,7 @@ class Guard : public Killable {
   engine::Ref<engine::Animator> unitAlertAnimator;
   engine::Ref<engine::Image> LifeFill;
   bool isHidle = true;
-  engine::EventToken hidleToken_ = 0, gameOverToken_ = 0, newGameToken_ = 0, shadowToken_ = 0;
+  engine::Subscription onGameHidle_, onGameOver_, onNewGame_, onShadowChange_;
 };
 
 // The King: a Guard whose fall ends the battle.

@@ -6,6 +6,7 @@
 //
 // Each frame the invader sets its mover's and animator's speeds back to their base values and then
 // lets its modifiers act on them, so a slowing never accumulates from frame to frame.
+#include "engine/core/subscription.h"
 #include "engine/animation/animator.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
@@ -52,7 +53,6 @@ class Unit : public Killable {
 
   // ---- operations, in the order of their virtual slots ---------------------------------------------
   virtual void Resurected();
-  void OnDestroy() override;
   virtual void OnGameOver();
   void OnUpdate() override;
   virtual void OnTarget() = 0;
@@ -79,8 +79,8 @@ class Unit : public Killable {
   engine::Vec3 randomOffsetWayPoint_;
   float navMeshAgentInitialSpeed_ = 0;
   float currentSpeed_ = 0;
-  engine::EventToken gameOverToken_ = 0;
-  engine::EventToken shadowToken_ = 0;
+  engine::Subscription onGameOver_;
+  engine::Subscription onShadowChange_;
 };
 
 }  // namespace game

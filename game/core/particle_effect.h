@@ -2,6 +2,7 @@
 // A pooled particle effect that puts itself back: once its particle system has stopped and its last
 // particle is gone, the effect returns to the pool. Spells spawn their hits, explosions, flashes,
 // healing and storms from such templates through PoolManager and never return them by hand.
+#include "engine/core/subscription.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
@@ -18,11 +19,10 @@ class ParticleEffect : public engine::Component {
   engine::ParticleSystem* ParticleSystem();
 
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
   engine::Ref<engine::ParticleSystem> particleSystem_;
-  engine::EventToken stoppedToken_ = 0;
+  engine::Subscription onStopped_;
 };
 
 }  // namespace game

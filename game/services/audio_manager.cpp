@@ -17,10 +17,6 @@ constexpr float kSwitchVolume = 0.1f;
 
 void AudioManager::OnCreate() {
   Singleton::OnCreate();
-  // The game flow sits below this library and asks for its battle music through its hook.
-  GameManager::Hooks.changeBackGroundMusic = [](BackGroundMusicType type) {
-    if (AudioManager* audio = Instance()) audio->ChangeBackGroundMusic(type);
-  };
   masterMixer = engine::Mixer::Current();
   platform::PlainPreferenceStore& plain = VellPlayerPrefs::PlainStore();
   ChangeAudioMusicFactor(plain.GetFloat(AUDIO_MUSIC, kDefaultVolumeFactor));
@@ -30,10 +26,7 @@ void AudioManager::OnCreate() {
   ChangeBackGroundMusic(BackGroundMusicType::Menu);
 }
 
-void AudioManager::OnDestroy() {
-  Singleton::OnDestroy();
-  GameManager::Hooks.changeBackGroundMusic = nullptr;
-}
+void AudioManager::OnDestroy() { Singleton::OnDestroy(); }
 
 // ---- volume factors ---------------------------------------------------------------------------------
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <cstdlib>
 #include <map>
 #include <ostream>
@@ -15,6 +14,7 @@
 #include "engine/core/content_error.h"
 #include "engine/core/content_library.h"
 #include "progression_fixture.h"
+#include "tests/support/temp_folder.h"
 
 using game::PotionMultiplierType;
 
@@ -23,25 +23,21 @@ namespace {
 // The game as it starts: its content, its scenes, its managers.
 class ShippedCatalogue : public testing::Test {
  protected:
-  ShippedCatalogue() : host(Options()) {
+  ShippedCatalogue() : host(Options(save)) {
     host.Prepare();
     host.world().MakeCurrent();
     host.Start();
+    // The scenes build over a few frames, one after another.
+    for (int frame = 0; frame < 600 && !host.Loaded(); ++frame) host.Step(1.0f / 60.0f);
     items = game::ItemManager::Instance();
   }
-  ~ShippedCatalogue() override { std::filesystem::remove_all(SaveFolder()); }
-  // One folder per test: CTest runs them side by side.
-  static std::filesystem::path SaveFolder() {
-    return std::filesystem::temp_directory_path() /
-           (std::string("skelvane_catalogue_") + testing::UnitTest::GetInstance()->current_test_info()->name());
-  }
-  static app::RunOptions Options() {
+  static app::RunOptions Options(const testsupport::TempFolder& save) {
     app::RunOptions options;
     options.contentDir = (std::filesystem::path(SKELVANE_SOURCE_DIR) / "content").string();
-    std::filesystem::remove_all(SaveFolder());
-    options.saveDir = SaveFolder().string();
+    options.saveDir = save.Path("save").string();
     return options;
   }
+  testsupport::TempFolder save{"catalogue"};
   app::GameHost host;
   game::ItemManager* items = nullptr;
   const engine::ContentLibrary& content = host.content();
@@ -114,12 +110,9 @@ class RefusedItem : public testing::TestWithParam<BadItem> {};
 
 TEST_P(RefusedItem, NamesTheFileTheItemAndTheField) {
   app::RegisterAllTypes();
-  // One folder per case: CTest runs the cases side by side.
-  const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / (std::string("skelvane_bad_item_") + GetParam().name);
-  std::filesystem::remove_all(root);
-  std::filesystem::create_directories(root / "assets" / "Items");
-  std::ofstream(root / "assets" / "Items" / "Broken.json") << GetParam().json;
+  const testsupport::TempFolder folder(GetParam().name);
+  const std::filesystem::path root = folder.Path("content");
+  folder.Write("content/assets/Items/Broken.json", GetParam().json);
   engine::ContentLibrary content;
   try {
     content.Load(root);
@@ -130,7 +123,6 @@ TEST_P(RefusedItem, NamesTheFileTheItemAndTheField) {
     EXPECT_NE(message.find("Items/Broken"), std::string::npos) << message;
     EXPECT_NE(message.find(GetParam().field), std::string::npos) << message;
   }
-  std::filesystem::remove_all(root);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,10 +1,12 @@
 #pragma once
 // A world with the managers of progression in it (the game flow, the items, the tally and the
-// statistics) over the in-memory stores, and potions made on the spot.
+// statistics) over the in-memory stores, connected as the game connects them, and potions made on
+// the spot.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/common/game_wiring.h"
 #include "game/core/game_manager.h"
 #include "game/progression/items/item_manager.h"
 #include "game/progression/player/player.h"
@@ -16,6 +18,7 @@ namespace progressiontest {
 class ProgressionWorld {
  public:
   ProgressionWorld() {
+    app::InstallGameHooks();
     engine::GameObject& object = w.Dormant("Managers");
     gameManager = &object.AddComponent<game::GameManager>();
     items = &object.AddComponent<game::ItemManager>();

@@ -146,24 +146,19 @@ TEST_F(Audio, APausedGameHoldsTheFadeWhereItIs) {
   EXPECT_GT(Music(audio).Volume(), held);
 }
 
-TEST_F(Audio, EachMusicTypeGetsItsTrackAndTheGameFlowReachesThemThroughItsHook) {
+TEST_F(Audio, EachMusicTypeGetsItsTrack) {
   AudioManager& audio = MakeManager();
   std::vector<BackGroundMusicType> told;
-  const engine::EventToken token =
-      AudioManager::OnMusicChanged.Subscribe([&](BackGroundMusicType t) { told.push_back(t); });
-  ASSERT_TRUE(game::GameManager::Hooks.changeBackGroundMusic);
-  game::GameManager::Hooks.changeBackGroundMusic(BackGroundMusicType::Lost);
+  const engine::Subscription listening =
+      AudioManager::OnMusicChanged.Listen([&](BackGroundMusicType t) { told.push_back(t); });
+  audio.ChangeBackGroundMusic(BackGroundMusicType::Lost);
   FramesUntil([&] { return Music(audio).Clip() == audio.LostMusic; });
   EXPECT_EQ(Music(audio).Clip(), audio.LostMusic);
   EXPECT_FLOAT_EQ(Music(audio).Pitch(), 1.0f);
   audio.ChangeBackGroundMusic(BackGroundMusicType::Battle2);
   FramesUntil([&] { return Music(audio).Clip() == audio.BattleMusic[2].AudioClip; });
   EXPECT_FLOAT_EQ(Music(audio).Pitch(), 1.5f);
-  AudioManager::OnMusicChanged.Unsubscribe(token);
   EXPECT_EQ(told, (std::vector<BackGroundMusicType>{BackGroundMusicType::Lost, BackGroundMusicType::Battle2}));
-  w.world.Destroy(audio.gameObject());
-  w.Step();
-  EXPECT_FALSE(game::GameManager::Hooks.changeBackGroundMusic) << "nobody left to answer";
 }
 
 TEST_F(Audio, StoppingTheTicksLetsTheLastFinishAndPlaysOneClosingTickAtMost) {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "sim_harness.h"
+#include "tests/support/sim_process.h"
 
 namespace {
 
-using simtest::Json;
+using testsupport::Json;
 
 std::string Invaders() {
   std::string lines;
@@ -26,24 +26,24 @@ std::string Invaders() {
 
 class Progression : public testing::Test {
  protected:
-  simtest::SimOutput Battle(const std::filesystem::path& save, std::vector<std::string> extra = {}) {
+  testsupport::SimOutput Battle(const std::filesystem::path& save, std::vector<std::string> extra = {}) {
     std::vector<std::string> args{"--survival", "--seed", "11", "--max-seconds", "300", "--input", input.string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    return simtest::RunSim({args, {}, save});
+    return testsupport::RunSim({args, {}, save});
   }
   // The last value the run saved under `key`, or empty.
-  static std::string LastSaved(const simtest::SimOutput& run, const std::string& key) {
+  static std::string LastSaved(const testsupport::SimOutput& run, const std::string& key) {
     std::string value;
     for (const Json& write : run.Events("save"))
       if (write["key"] == key) value = write["value"];
     return value;
   }
-  simtest::TempFolder folder;
+  testsupport::TempFolder folder;
   std::filesystem::path input = folder.Write("input.jsonl", Invaders());
 };
 
 TEST_F(Progression, LootIsCreditedDuringTheBattleAndBankedAtItsEnd) {
-  const simtest::SimOutput run = Battle(folder.Path() / "save");
+  const testsupport::SimOutput run = Battle(folder.Path() / "save");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_EQ(run.summary["result"], "lost");
   const std::vector<Json> loot = run.Events("loot");
@@ -77,19 +77,19 @@ TEST_F(Progression, LootIsCreditedDuringTheBattleAndBankedAtItsEnd) {
 
 TEST_F(Progression, EachRunStartsFromWhatTheRunsBeforeItBanked) {
   const std::filesystem::path save = folder.Path() / "save";
-  std::vector<simtest::SimOutput> runs;
+  std::vector<testsupport::SimOutput> runs;
   for (int i = 0; i < 3; ++i) {
     runs.push_back(Battle(save));
     ASSERT_EQ(runs.back().exitCode, 0) << runs.back().err;
   }
   int gold = 0, exp = 0, kills = 0;
-  for (const simtest::SimOutput& run : runs) {
+  for (const testsupport::SimOutput& run : runs) {
     gold += run.summary["gold_won"].get<int>();
     exp += run.summary["exp_won"].get<int>();
     kills += run.summary["kills"].get<int>();
   }
   ASSERT_GT(gold, 0);
-  const simtest::SimOutput& last = runs.back();
+  const testsupport::SimOutput& last = runs.back();
   EXPECT_EQ(last.summary["player"]["gold"], gold);
 
   // The same seeded battle scores the same each time: the first run's best stands and is not saved again.
@@ -110,8 +110,8 @@ TEST_F(Progression, EachRunStartsFromWhatTheRunsBeforeItBanked) {
 }
 
 TEST_F(Progression, AGoldPotionPaysHalfAsMuchAgainInTheSameBattleAndIsDrunk) {
-  const simtest::SimOutput plain = Battle(folder.Path() / "plain");
-  const simtest::SimOutput potion =
+  const testsupport::SimOutput plain = Battle(folder.Path() / "plain");
+  const testsupport::SimOutput potion =
       Battle(folder.Path() / "potion", {"--give", "GoldPotion=2", "--potion", "GoldPotion"});
   ASSERT_EQ(plain.exitCode, 0) << plain.err;
   ASSERT_EQ(potion.exitCode, 0) << potion.err;
@@ -132,7 +132,7 @@ TEST_F(Progression, AGoldPotionPaysHalfAsMuchAgainInTheSameBattleAndIsDrunk) {
 }
 
 TEST_F(Progression, GivenGoldIsTheBalanceTheBattleAddsTo) {
-  const simtest::SimOutput run = Battle(folder.Path() / "save", {"--gold", "2147483640"});
+  const testsupport::SimOutput run = Battle(folder.Path() / "save", {"--gold", "2147483640"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_GT(run.summary["gold_won"].get<int>(), 7);
   EXPECT_EQ(run.summary["player"]["gold"], 2147483647) << "the balance stops at its top";

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "sim_process.h"
+#include "tests/support/sim_process.h"
+#include "tests/support/temp_folder.h"
 
-using simcli::RunSim;
-using simcli::TempDir;
+using testsupport::RunSimWith;
+using testsupport::TempFolder;
 
 namespace {
 
@@ -28,15 +29,15 @@ void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
 class RefusedProgressionFlags : public ::testing::TestWithParam<FlagCase> {};
 
 TEST_P(RefusedProgressionFlags, ExitWithAMessageNamingTheFlag) {
-  TempDir save;
-  std::vector<std::string> args{"--save-dir", save.Path("save"), "--survival", "--max-seconds", "1", "--json"};
+  TempFolder save;
+  std::vector<std::string> args{"--save-dir", save.Path("save").string(), "--survival", "--max-seconds", "1", "--json"};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-  const simcli::SimResult r = RunSim(args);
+  const testsupport::SimOutput r = RunSimWith(args);
   EXPECT_EQ(r.exitCode, kBadFlags) << r.err;
   EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
   EXPECT_EQ(r.out, "") << "a refused run prints no summary";
   if (GetParam().beforeAnySave) {
-    EXPECT_FALSE(std::filesystem::exists(save.Path("save")));
+    EXPECT_FALSE(std::filesystem::exists(save.Path("save").string()));
   }
 }
 
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.name); });
 
 TEST(ProgressionFlags, HelpListsThem) {
-  const simcli::SimResult r = RunSim({"--help"});
+  const testsupport::SimOutput r = RunSimWith({"--help"});
   EXPECT_EQ(r.exitCode, 0);
   for (const char* flag : {"--give ITEM=N", "--gold N", "--potion ITEM"}) EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
 }

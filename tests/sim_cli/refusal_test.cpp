@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "sim_process.h"
+#include "tests/support/sim_process.h"
 
-using simcli::RunSim;
-using simcli::TempDir;
+using testsupport::RunSimWith;
+using testsupport::TempFolder;
 
 namespace {
 
@@ -30,10 +30,10 @@ void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
 class RefusedFlags : public ::testing::TestWithParam<FlagCase> {};
 
 TEST_P(RefusedFlags, ExitWithAMessageNamingTheFlag) {
-  TempDir save;
+  TempFolder save;
   std::vector<std::string> args{"--save-dir", save.Path("save")};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-  const simcli::SimResult r = RunSim(args);
+  const testsupport::SimOutput r = RunSimWith(args);
   EXPECT_EQ(r.exitCode, kBadFlags) << r.err;
   EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
   EXPECT_EQ(r.out, "") << "a refused run prints no summary";
@@ -69,11 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.name); });
 
 TEST(RefusedInput, AFolderGivenAsTheInputFileIsNotAnEmptyScript) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("scripts/note.txt", "");
-  const simcli::SimResult r = RunSim({"--save-dir", dir.Path("save"), "--input", dir.Path("scripts")});
+  const testsupport::SimOutput r = RunSimWith({"--save-dir", dir.Path("save"), "--input", dir.Path("scripts")});
   EXPECT_EQ(r.exitCode, kBadFlags) << r.err;
-  EXPECT_NE(r.err.find("--input: expected a file, got \"" + dir.Path("scripts") + "\""), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--input: expected a file, got \"" + dir.Path("scripts").string() + "\""), std::string::npos) << r.err;
 }
 
 // ---- input files --------------------------------------------------------------------------------------
@@ -88,9 +88,9 @@ void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
 class RefusedInputFile : public ::testing::TestWithParam<InputCase> {};
 
 TEST_P(RefusedInputFile, ExitWithTheFileTheLineAndTheReason) {
-  TempDir dir;
+  TempFolder dir;
   const std::string file = GetParam().lines.empty() ? dir.Path("missing.jsonl") : dir.Write("input.jsonl", GetParam().lines);
-  const simcli::SimResult r = RunSim({"--save-dir", dir.Path("save"), "--max-seconds", "0.1", "--input", file});
+  const testsupport::SimOutput r = RunSimWith({"--save-dir", dir.Path("save"), "--max-seconds", "0.1", "--input", file});
   EXPECT_EQ(r.exitCode, kBadFlags) << r.err;
   EXPECT_NE(r.err.find("--input: " + file + ": " + GetParam().message), std::string::npos) << r.err;
   EXPECT_EQ(r.out, "");
@@ -124,12 +124,12 @@ void PrintTo(const ContentCase& c, std::ostream* os) { *os << c.name; }
 class RefusedContent : public ::testing::TestWithParam<ContentCase> {};
 
 TEST_P(RefusedContent, ExitsNamingTheFileTheObjectAndTheField) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("content/sounds/.keep", "");
   dir.Write("content/animation/.keep", "");
   dir.Write("content/texts/store_notices.json", R"({"DamagedToast": "reset", "UnavailableToast": "not saved"})");
   for (const auto& [path, text] : GetParam().files) dir.Write("content/" + path, text);
-  const simcli::SimResult r = RunSim({"--save-dir", dir.Path("save"), "--content", dir.Path("content"), "--max-seconds", "0.1"});
+  const testsupport::SimOutput r = RunSimWith({"--save-dir", dir.Path("save"), "--content", dir.Path("content"), "--max-seconds", "0.1"});
   EXPECT_EQ(r.exitCode, kBadContent) << r.err;
   EXPECT_NE(r.err.find("bad content: " + GetParam().message), std::string::npos) << r.err;
   EXPECT_EQ(r.out, "");

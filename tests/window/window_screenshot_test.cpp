@@ -108,6 +108,8 @@ FixtureProbes LoadProbes() {
   app::GameHost host(options);
   host.Prepare();
   host.Start();
+  for (int frame = 0; frame < 60 && !host.Loaded(); ++frame) host.Step(1.0f / 60.0f);
+  EXPECT_TRUE(host.Loaded());
   World& world = host.world();
   FixtureProbes probes;
   probes.camera = Camera::Main()->Perspective();

@@ -70,12 +70,7 @@ Item* ItemManager::GetRetentionReward() const {
 
 void ItemManager::OnCreate() {
   Singleton::OnCreate();
-  newGameToken_ = GameManager::OnNewGameEvent.Subscribe([this] { OnNewGame(); });
-}
-
-void ItemManager::OnDestroy() {
-  Singleton::OnDestroy();
-  GameManager::OnNewGameEvent.Unsubscribe(newGameToken_);
+  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { OnNewGame(); });
 }
 
 void ItemManager::OnNewGame() {

@@ -16,6 +16,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/core/subscription.h"
 #include "game/core/singleton.h"
 #include "game/progression/items/item.h"
 
@@ -65,7 +66,6 @@ class ItemManager : public Singleton<ItemManager> {
   Item* GetRetentionReward() const;
 
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
   friend void RegisterItemTypes(engine::TypeRegistry&);
@@ -73,7 +73,7 @@ class ItemManager : public Singleton<ItemManager> {
 
   std::vector<engine::Ref<Item>> items;
   std::vector<engine::Ref<Item>> RetentionRewardItems;
-  engine::EventToken newGameToken_ = 0;
+  engine::Subscription onNewGame_;
 };
 
 }  // namespace game

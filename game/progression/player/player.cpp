@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "engine/core/log.h"
-#include "game/battlefield/battlefield.h"
 #include "game/core/game_manager.h"
 #include "game/progression/items/item_manager.h"
 #include "game/progression/vell_player_prefs.h"
@@ -20,11 +19,6 @@ int32_t Floored(float value) {
   return value >= kMost ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(std::floor(value));
 }
 
-double Tally(platform::ObscuredFloat Player::*field) {
-  const Player* player = Player::Instance();
-  return player ? static_cast<double>(player->*field) : 0.0;
-}
-
 }  // namespace
 
 void Player::OnCreate() {
@@ -32,26 +26,8 @@ void Player::OnCreate() {
   BestScore = static_cast<float>(VellPlayerPrefs::GetBestScore());
   Experience = VellPlayerLevel{};
   Experience.Load();
-  newGameToken_ = GameManager::OnNewGameEvent.Subscribe([this] { NewGame(); });
-  gameOverToken_ = GameManager::OnGameOverEvent.Subscribe([this] { GameOver(); });
-  // The game flow and the battlefield sit below this library and reach the tally through their hooks.
-  GameFlowHooks& flow = GameManager::Hooks;
-  flow.score = [] { return Tally(&Player::Score); };
-  flow.goldsWin = [] { return Tally(&Player::GoldsWin); };
-  flow.experienceWin = [] { return Tally(&Player::ExperienceWin); };
-  Battlefield::Hooks.addScore = [](const Loot& loot) {
-    if (Player* player = Instance()) player->AddScore(loot);
-  };
-}
-
-void Player::OnDestroy() {
-  Singleton::OnDestroy();
-  GameManager::OnNewGameEvent.Unsubscribe(newGameToken_);
-  GameManager::OnGameOverEvent.Unsubscribe(gameOverToken_);
-  GameManager::Hooks.score = nullptr;
-  GameManager::Hooks.goldsWin = nullptr;
-  GameManager::Hooks.experienceWin = nullptr;
-  Battlefield::Hooks.addScore = nullptr;
+  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { NewGame(); });
+  onGameOver_ = GameManager::OnGameOverEvent.Listen([this] { GameOver(); });
 }
 
 // ---- the kill credit --------------------------------------------------------------------------------

@@ -9,12 +9,14 @@
 //
 // Owns: the tally (obscured in memory), the best score, the level record, the battle's Bonus.
 // May call: the saved state, the item manager (the chosen potions, the gold balance), the game
-// flow's events, and the hooks through which the game flow and the battlefield reach the tally.
+// flow's events. The game flow and the battlefield reach the tally through their hooks, filled where
+// the game is assembled.
 // Must not: credit anything outside a battle, or bank a battle twice. Main thread only.
 // ===================================================================================================
 #include <optional>
 
 #include "engine/core/event.h"
+#include "engine/core/subscription.h"
 #include "game/battlefield/loot.h"
 #include "game/core/singleton.h"
 #include "game/progression/player/vell_player_level.h"
@@ -72,7 +74,6 @@ class Player : public Singleton<Player> {
   Bonus InitBonus() const;
 
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
   void NewGame();
@@ -81,8 +82,8 @@ class Player : public Singleton<Player> {
   std::optional<Bonus> currentBonus;
   // Set at game over, cleared at new game: a second game over in one battle banks nothing more.
   bool banked_ = false;
-  engine::EventToken newGameToken_ = 0;
-  engine::EventToken gameOverToken_ = 0;
+  engine::Subscription onNewGame_;
+  engine::Subscription onGameOver_;
 };
 
 }  // namespace game

@@ -37,19 +37,8 @@ void StatsManager::SaveStats() const {
 void StatsManager::OnCreate() {
   Singleton::OnCreate();
   LoadStats();
-  newGameToken_ = GameManager::OnNewGameEvent.Subscribe([this] { NewGame(); });
-  gameOverToken_ = GameManager::OnGameOverEvent.Subscribe([this] { GameOver(); });
-  GameManager::Hooks.playedSeconds = [] {
-    const StatsManager* stats = Instance();
-    return stats ? static_cast<double>(stats->PlayedTime) : 0.0;
-  };
-}
-
-void StatsManager::OnDestroy() {
-  Singleton::OnDestroy();
-  GameManager::OnNewGameEvent.Unsubscribe(newGameToken_);
-  GameManager::OnGameOverEvent.Unsubscribe(gameOverToken_);
-  GameManager::Hooks.playedSeconds = nullptr;
+  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { NewGame(); });
+  onGameOver_ = GameManager::OnGameOverEvent.Listen([this] { GameOver(); });
 }
 
 void StatsManager::OnUpdate() {

@@ -3,9 +3,9 @@
 // manager is created and saved at each game over, once per battle; the clock counts scaled time while
 // a battle runs, so a pause stops it.
 //
-// May call: the saved state, the game flow's events, the battle tally (its kills). Fills the game
-// flow's hook for the seconds played, which the "gameOver" report sends. Main thread only.
-#include "engine/core/event.h"
+// May call: the saved state, the game flow's events, the battle tally (its kills). The game flow reads
+// PlayedTime for its "gameOver" report through its hook. Main thread only.
+#include "engine/core/subscription.h"
 #include "game/core/singleton.h"
 #include "game/progression/player/player_stats.h"
 
@@ -24,15 +24,14 @@ class StatsManager : public Singleton<StatsManager> {
 
   void OnCreate() override;
   void OnUpdate() override;
-  void OnDestroy() override;
 
  private:
   void NewGame();
   void GameOver();
 
   bool saved_ = false;  // this battle's game over has been counted
-  engine::EventToken newGameToken_ = 0;
-  engine::EventToken gameOverToken_ = 0;
+  engine::Subscription onNewGame_;
+  engine::Subscription onGameOver_;
 };
 
 }  // namespace game
