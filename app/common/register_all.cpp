@@ -10,6 +10,8 @@
 #include "engine/ui/register.h"
 #include "game/battlefield/register_battlefield.h"
 #include "game/core/register_core.h"
+#include "game/progression/items/register_items.h"
+#include "game/progression/player/register_player.h"
 #include "game/progression/register_progression.h"
 #include "game/services/register_services.h"
 
@@ -33,6 +35,8 @@ void RegisterAllTypes() {
   game::RegisterProgressionTypes(r);
   game::RegisterServicesTypes(r);
   game::RegisterBattlefieldTypes(r);
+  game::RegisterItemTypes(r);
+  game::RegisterPlayerTypes(r);
 }
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include "app/common/temporary_save_folder.h"
 #include "app/common/trace.h"
 #include "app/common/trace_hooks.h"
+#include "app/sim/progression_flags.h"
 #include "app/sim/sim_run.h"
 #include "engine/core/content_error.h"
 
@@ -33,13 +34,17 @@ int Run(int argc, char** argv) {
   app::RunOptions options;
   std::vector<std::pair<std::string, std::string>> extra;
   std::string error;
-  if (!app::ParseRunOptions(argc, argv, {}, options, extra, error)) {
+  const std::vector<app::FlagDefinition>& simFlags = app::ProgressionFlags();
+  if (!app::ParseRunOptions(argc, argv, simFlags, options, extra, error)) {
     if (error == "help") {
-      std::fputs(app::UsageText(kProgram, {}, "a fresh temporary folder, removed at exit").c_str(), stdout);
+      std::fputs(app::UsageText(kProgram, simFlags, "a fresh temporary folder, removed at exit").c_str(), stdout);
       return app::FinishStandardOutput(error) ? 0 : Say(1, error);
     }
     return Refuse(error + "\n(see skelvane-sim --help)");
   }
+  app::ProgressionSetup progression;
+  for (const auto& [name, value] : extra)
+    if (!app::ParseProgressionFlag(name, value, progression, error)) return Refuse(error);
   // Refused rather than run idle: a run asked for a bot must not pass as one it did not get.
   if (options.player == app::PlayerKind::Bot)
     return Refuse("--player bot: the bot plays by casting spells, which this build does not have yet");
@@ -67,7 +72,11 @@ int Run(int argc, char** argv) {
     }
     app::TraceHooks hooks(host, trace);
     app::BattlefieldTraceHooks battleHooks(trace);
-    host.Start([&options] { app::StartRequestedBattle(options); });
+    if (!app::SaveProgressionSetup(progression, host.content(), error)) return Refuse(error);
+    host.Start([&options, &progression] {
+      app::ChoosePotions(progression);
+      app::StartRequestedBattle(options);
+    });
     app::SimRun run(host, script.RecordedSteps());
     summary = run.Run();
     host.engine().SetInputSource(nullptr);
