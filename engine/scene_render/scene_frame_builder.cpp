@@ -104,7 +104,7 @@ void SceneFrameBuilder::AddParticles(const World& world, RenderFrame& frame) con
     if (!InWorld(*system, world) || system->LiveParticles().empty()) continue;
     const Mat4 toWorld = system->SimulationToWorld();
     for (const Particle& p : system->LiveParticles())
-      frame.billboards.push_back({toWorld.TransformPoint(p.position), p.startSize, p.startColor});
+      frame.billboards.push_back({toWorld.TransformPoint(p.position), system->CurrentSize(p), system->CurrentColor(p)});
   }
 }
 
