@@ -9,8 +9,10 @@
 #include "engine/ui/register.h"
 #include "game/battlefield/register_battlefield.h"
 #include "game/core/register_core.h"
+#include "game/gestures/register_gestures.h"
 #include "game/progression/register_progression.h"
 #include "game/services/register_services.h"
+#include "game/spells/register_spells.h"
 
 namespace app {
 
@@ -32,6 +34,8 @@ void RegisterAllTypes() {
   game::RegisterProgressionTypes(r);
   game::RegisterServicesTypes(r);
   game::RegisterBattlefieldTypes(r);
+  game::RegisterGestureTypes(r);
+  game::RegisterSpellTypes(r);
 }
 
 }  // namespace app
