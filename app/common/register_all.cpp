@@ -12,6 +12,7 @@
 #include "game/gestures/register_gestures.h"
 #include "game/progression/register_progression.h"
 #include "game/services/register_services.h"
+#include "game/spells/register_spell_effects.h"
 #include "game/spells/register_spells.h"
 
 namespace app {
@@ -36,6 +37,7 @@ void RegisterAllTypes() {
   game::RegisterBattlefieldTypes(r);
   game::RegisterGestureTypes(r);
   game::RegisterSpellTypes(r);
+  game::RegisterSpellEffectTypes(r);
 }
 
 }  // namespace app
