@@ -6,6 +6,7 @@
 
 #include "engine/core/content_error.h"
 #include "game/progression/vell_player_prefs.h"
+#include "game/spells/spell_catalogue_check.h"
 #include "game/spells/spell_stats.h"
 #include "tests/game_spells/spell_rig.h"
 
@@ -164,5 +165,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadEntity{"NoKey", R"("CollectionIndex": 0, "Levels": [])",
                   "content/assets/Spells/Odd.json: Spells/Odd: SpellEntity.Key: missing (required)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST(SpellCatalogue, TwoEntitiesWithOneKeyAreRefused) {
+  spellstest::RegisterSpellTestTypes();
+  SpellContent content;
+  content.Entity("Bolt", 0);
+  content.Entity("Bolt2", 1);
+  engine::ContentLibrary library;
+  content.Load(library);
+  EXPECT_NO_THROW(game::CheckSpellEntities(library));
+  content.Write("assets/Spells/Twin.json", R"({"type": "SpellEntity", "Name": "Twin", "Key": "Bolt", "CollectionIndex": 2,
+    "Levels": [{"type": "CountingSpell"}, {"type": "CountingSpell"}, {"type": "CountingSpell"}]})");
+  engine::ContentLibrary again;
+  content.Load(again);
+  try {
+    game::CheckSpellEntities(again);
+    FAIL() << "two spells share a key";
+  } catch (const engine::ContentError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "content/assets/Spells: Spells/Twin: SpellEntity.Key: \"Bolt\" is already the key of Spells/Bolt");
+  }
+}
 
 }  // namespace
