@@ -1,9 +1,11 @@
 // The spell catalogue: the first start grants and activates the defaults, a saved choice survives and
 // a stale one falls back, every rank learns its entity's key, the unlock and upgrade answers, the
-// statistics the spell book lists, and entities whose content the catalogue could not work with.
+// statistics the spell book lists, entities whose content the catalogue could not work with, and where
+// a screen point lands on the ground.
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include "engine/camera/camera.h"
 #include "engine/core/content_error.h"
 #include "game/progression/vell_player_prefs.h"
 #include "game/spells/spell_catalogue_check.h"
@@ -189,6 +191,29 @@ TEST(SpellCatalogue, TwoEntitiesWithOneKeyAreRefused) {
     EXPECT_EQ(std::string(e.what()),
               "content/assets/Spells: Spells/Twin: SpellEntity.Key: \"Bolt\" is already the key of Spells/Bolt");
   }
+}
+
+}  // namespace
+
+
+namespace {
+
+// The camera above the field, looking straight down: the middle of the screen is the point under it,
+// on the plane at height 1; a point to the screen's top lies further along the camera's up.
+TEST(SpellPlacement, AScreenPointLandsOnTheGroundPlaneAtHeightOne) {
+  gametest::GameTestWorld w;
+  engine::GameObject& eye = w.Dormant("Main Camera");
+  eye.tag = engine::kMainCameraTag;
+  eye.AddComponent<engine::Camera>();
+  eye.transform().SetPositionAndRotation({2, 11, 5}, engine::Quat::FromEulerDegrees({90, 0, 0}));
+  eye.SetActive(true);
+  const engine::Vec3 middle = game::Spell::GetPositionOnGround({540, 960});
+  EXPECT_NEAR(middle.x, 2, 1e-3);
+  EXPECT_NEAR(middle.y, 1, 1e-4);
+  EXPECT_NEAR(middle.z, 5, 1e-3);
+  const engine::Vec3 higher = game::Spell::GetPositionOnGround({540, 1500});
+  EXPECT_NEAR(higher.y, 1, 1e-4);
+  EXPECT_GT(std::abs(higher.z - 5) + std::abs(higher.x - 2), 1.0f);
 }
 
 }  // namespace
