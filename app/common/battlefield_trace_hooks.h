@@ -1,9 +1,13 @@
 #pragma once
 // Connects what the battlefield announces to the event trace: invaders released ("spawn"), deaths of
-// invaders ("death") and of Guards and the King ("guard_death"), invaders returned to the pool
-// ("recycle"). Subscribes in the constructor and unsubscribes in the destructor.
-#include <vector>
+// invaders ("death") with what their loot credited to the tally ("loot"), deaths of Guards and the
+// King ("guard_death"), invaders returned to the pool ("recycle"). Subscribes in the constructor and
+// unsubscribes in the destructor.
 #include <functional>
+#include <optional>
+#include <vector>
+
+#include "game/progression/player/player.h"
 
 #include "app/common/trace.h"
 
@@ -18,6 +22,7 @@ class BattlefieldTraceHooks {
 
  private:
   std::vector<std::function<void()>> unsubscribe_;
+  std::optional<game::Player::LootCredit> pendingCredit_;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "engine/input/screen.h"
 #include "engine/core/random.h"
 #include "game/core/game_platform.h"
+#include "game/spells/spell_catalogue_check.h"
 
 namespace app {
 
@@ -30,6 +31,7 @@ void GameHost::Prepare() {
   runtime_.LoadLibraries(options_.contentDir);
   content_.Load(options_.contentDir);
   content_.ValidateScenes();
+  game::CheckSpellEntities(content_);
   ApplySpellChoices(options_, content_);
   engine::Screen::SetReferenceSize({static_cast<float>(options_.screenWidth), static_cast<float>(options_.screenHeight)});
   world_ = std::make_unique<engine::World>();

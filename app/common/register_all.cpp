@@ -10,6 +10,8 @@
 #include "game/battlefield/register_battlefield.h"
 #include "game/core/register_core.h"
 #include "game/gestures/register_gestures.h"
+#include "game/progression/items/register_items.h"
+#include "game/progression/player/register_player.h"
 #include "game/progression/register_progression.h"
 #include "game/services/register_services.h"
 #include "game/spells/register_spell_effects.h"
@@ -35,6 +37,8 @@ void RegisterAllTypes() {
   game::RegisterProgressionTypes(r);
   game::RegisterServicesTypes(r);
   game::RegisterBattlefieldTypes(r);
+  game::RegisterItemTypes(r);
+  game::RegisterPlayerTypes(r);
   game::RegisterGestureTypes(r);
   game::RegisterSpellTypes(r);
   game::RegisterSpellEffectTypes(r);

@@ -22,15 +22,17 @@ const game::SpellEntity& Find(const engine::ContentLibrary& content, const std::
 }  // namespace
 
 void ApplySpellChoices(const RunOptions& options, const engine::ContentLibrary& content) {
-  for (const auto& [key, rank] : options.spellRanks) {
-    const game::SpellEntity& se = Find(content, key, "rank");
-    game::VellPlayerPrefs::SetSpellRank(se.Key, rank);
-  }
-  for (const std::string& key : options.activeSpells) {
-    const game::SpellEntity& se = Find(content, key, "active");
+  // Every name is checked before anything is saved, so a refused run leaves the saved state as it was.
+  std::vector<std::pair<const game::SpellEntity*, int>> ranks;
+  for (const auto& [key, rank] : options.spellRanks) ranks.emplace_back(&Find(content, key, "rank"), rank);
+  std::vector<const game::SpellEntity*> active;
+  for (const std::string& key : options.activeSpells) active.push_back(&Find(content, key, "active"));
+
+  for (const auto& [se, rank] : ranks) game::VellPlayerPrefs::SetSpellRank(se->Key, rank);
+  for (const game::SpellEntity* se : active) {
     // The active spell of a collection is always owned.
-    if (game::VellPlayerPrefs::GetSpellRank(se.Key) < 1) game::VellPlayerPrefs::SetSpellRank(se.Key, 1);
-    game::VellPlayerPrefs::SetActiveSpellKey(se.CollectionIndex, se.Key);
+    if (game::VellPlayerPrefs::GetSpellRank(se->Key) < 1) game::VellPlayerPrefs::SetSpellRank(se->Key, 1);
+    game::VellPlayerPrefs::SetActiveSpellKey(se->CollectionIndex, se->Key);
   }
 }
 

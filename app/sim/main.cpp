@@ -10,6 +10,7 @@
 #include "app/common/spell_trace_hooks.h"
 #include "app/common/trace.h"
 #include "app/common/trace_hooks.h"
+#include "app/sim/progression_flags.h"
 #include "app/sim/sim_run.h"
 #include "engine/core/content_error.h"
 
@@ -26,13 +27,17 @@ int main(int argc, char** argv) {
   app::RunOptions options;
   std::vector<std::pair<std::string, std::string>> extra;
   std::string error;
-  if (!app::ParseRunOptions(argc, argv, {}, options, extra, error)) {
+  const std::vector<app::FlagDefinition>& simFlags = app::ProgressionFlags();
+  if (!app::ParseRunOptions(argc, argv, simFlags, options, extra, error)) {
     if (error == "help") {
-      std::fputs(app::UsageText("skelvane-sim", {}).c_str(), stdout);
+      std::fputs(app::UsageText("skelvane-sim", simFlags).c_str(), stdout);
       return 0;
     }
     return Refuse(error + "\n(see skelvane-sim --help)");
   }
+  app::ProgressionSetup progression;
+  for (const auto& [name, value] : extra)
+    if (!app::ParseProgressionFlag(name, value, progression, error)) return Refuse(error);
   // Refused rather than run idle: a run asked for a bot must not pass as one it did not get.
   if (options.player == app::PlayerKind::Bot)
     return Refuse("--player bot: the bot plays by casting spells, which this build does not have yet");
@@ -54,8 +59,10 @@ int main(int argc, char** argv) {
     }
     app::TraceHooks hooks(host, trace);
     app::BattlefieldTraceHooks battleHooks(trace);
+    if (!app::SaveProgressionSetup(progression, host.content(), error)) return Refuse(error);
     app::SpellTraceHooks spellHooks(trace);
     host.Start();
+    if (!app::ChoosePotions(progression, error)) return Refuse(error);
     app::StartRequestedBattle(options);
     app::SimRun run(host, trace);
     summary = run.Run();

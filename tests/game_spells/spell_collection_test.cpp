@@ -1,11 +1,14 @@
 // The spell catalogue: the first start grants and activates the defaults, a saved choice survives and
 // a stale one falls back, every rank learns its entity's key, the unlock and upgrade answers, the
-// statistics the spell book lists, and entities whose content the catalogue could not work with.
+// statistics the spell book lists, entities whose content the catalogue could not work with, and where
+// a screen point lands on the ground.
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include "engine/camera/camera.h"
 #include "engine/core/content_error.h"
 #include "game/progression/vell_player_prefs.h"
+#include "game/spells/spell_catalogue_check.h"
 #include "game/spells/spell_stats.h"
 #include "tests/game_spells/spell_rig.h"
 
@@ -164,5 +167,53 @@ INSTANTIATE_TEST_SUITE_P(
         BadEntity{"NoKey", R"("CollectionIndex": 0, "Levels": [])",
                   "content/assets/Spells/Odd.json: Spells/Odd: SpellEntity.Key: missing (required)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST(SpellCatalogue, TwoEntitiesWithOneKeyAreRefused) {
+  spellstest::RegisterSpellTestTypes();
+  SpellContent content;
+  content.Entity("Bolt", 0);
+  content.Entity("Bolt2", 1);
+  engine::ContentLibrary library;
+  content.Load(library);
+  EXPECT_NO_THROW(game::CheckSpellEntities(library));
+  content.Write("assets/Spells/Twin.json", R"({"type": "SpellEntity", "Name": "Twin", "Key": "Bolt", "CollectionIndex": 2,
+    "Levels": [{"type": "CountingSpell"}, {"type": "CountingSpell"}, {"type": "CountingSpell"}]})");
+  engine::ContentLibrary again;
+  content.Load(again);
+  try {
+    game::CheckSpellEntities(again);
+    FAIL() << "two spells share a key";
+  } catch (const engine::ContentError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "content/assets/Spells: Spells/Twin: SpellEntity.Key: \"Bolt\" is already the key of Spells/Bolt");
+  }
+}
+
+}  // namespace
+
+
+namespace {
+
+// The camera above the field, looking straight down: the middle of the screen is the point under it,
+// on the plane at height 1; a point to the screen's top lies further along the camera's up.
+TEST(SpellPlacement, AScreenPointLandsOnTheGroundPlaneAtHeightOne) {
+  gametest::GameTestWorld w;
+  engine::GameObject& eye = w.Dormant("Main Camera");
+  eye.tag = engine::kMainCameraTag;
+  eye.AddComponent<engine::Camera>();
+  eye.transform().SetPositionAndRotation({2, 11, 5}, engine::Quat::FromEulerDegrees({90, 0, 0}));
+  eye.SetActive(true);
+  const engine::Vec3 middle = game::Spell::GetPositionOnGround({540, 960});
+  EXPECT_NEAR(middle.x, 2, 1e-3);
+  EXPECT_NEAR(middle.y, 1, 1e-4);
+  EXPECT_NEAR(middle.z, 5, 1e-3);
+  const engine::Vec3 higher = game::Spell::GetPositionOnGround({540, 1500});
+  EXPECT_NEAR(higher.y, 1, 1e-4);
+  EXPECT_GT(std::abs(higher.z - 5) + std::abs(higher.x - 2), 1.0f);
+}
 
 }  // namespace

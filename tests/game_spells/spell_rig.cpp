@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/core/reflection.h"
+#include "game/progression/vell_player_prefs.h"
 #include "game/gestures/register_gestures.h"
 #include "game/spells/register_spells.h"
 #include "game/spells/spell_class_builder.h"
@@ -57,9 +58,11 @@ void SpellContent::Entity(const std::string& key, int collection, std::vector<fl
 
 void SpellContent::Load(engine::ContentLibrary& library) const { library.Load(root_); }
 
-SpellRig::SpellRig(const SpellContent& content, const std::vector<std::string>& defaults) {
+SpellRig::SpellRig(const SpellContent& content, const std::vector<std::string>& defaults, bool withPlayer,
+                   std::optional<int> cooldownPercent) {
   RegisterSpellTestTypes();
   content.Load(library);
+  if (withPlayer) AddPlayer(cooldownPercent);
   game::SpellsController::OnCastEvent.Subscribe([this](const game::CastReport& c) { casts.push_back(c); });
 
   engine::GameObject& spells = w.Dormant("Spells");
@@ -75,6 +78,21 @@ SpellRig::SpellRig(const SpellContent& content, const std::vector<std::string>& 
   }
   for (TestSlot* s : slots) s->gameObject().SetActive(true);
   spells.SetActive(true);
+}
+
+void SpellRig::AddPlayer(std::optional<int> cooldownPercent) {
+  engine::GameObject& managers = w.Dormant("Player");
+  items = &managers.AddComponent<game::ItemManager>();
+  player = &managers.AddComponent<game::Player>();
+  if (cooldownPercent) {
+    potion_ = std::make_unique<game::PotionMultiplierItem>();
+    potion_->name = "CooldownPotion";
+    potion_->MultiplierType = game::PotionMultiplierType::COOLDOWN;
+    potion_->MultiplierPercent = *cooldownPercent;
+    items->CurrentActiveItems.emplace_back(potion_.get());
+    game::VellPlayerPrefs::SetItemAmount("CooldownPotion", 1);
+  }
+  managers.SetActive(true);
 }
 
 game::SpellEntity* SpellRig::Entity(const std::string& key) const {

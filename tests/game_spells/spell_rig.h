@@ -5,10 +5,14 @@
 // that counts its casts and otherwise runs the base step.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/content_library.h"
+#include "game/progression/items/item.h"
+#include "game/progression/items/item_manager.h"
+#include "game/progression/player/player.h"
 #include "game/spells/spell.h"
 #include "game/spells/spell_collection.h"
 #include "game/spells/spell_slot.h"
@@ -69,7 +73,9 @@ class SpellContent {
 // controller, with a test slot for each of collections 0 to 4.
 class SpellRig : public GestureRig {
  public:
-  explicit SpellRig(const SpellContent& content, const std::vector<std::string>& defaults);
+  // With the player's managers (gold, items, level), and a cooldown potion of `cooldownPercent`.
+  explicit SpellRig(const SpellContent& content, const std::vector<std::string>& defaults,
+                    bool withPlayer = false, std::optional<int> cooldownPercent = std::nullopt);
 
   game::SpellEntity* Entity(const std::string& key) const;
   CountingSpell& RankOf(const std::string& key, int rank) const;
@@ -79,6 +85,15 @@ class SpellRig : public GestureRig {
   game::SpellsController* controller = nullptr;
   std::vector<TestSlot*> slots;
   std::vector<game::CastReport> casts;
+  game::ItemManager* items = nullptr;
+  game::Player* player = nullptr;
+
+ private:
+  // The player's managers (gold and items, the battle tally with its level), created before the
+  // controller so that their new-game handlers run first; with `cooldownPercent` a cooldown potion of
+  // that percentage is chosen for the battle.
+  void AddPlayer(std::optional<int> cooldownPercent);
+  std::unique_ptr<game::PotionMultiplierItem> potion_;
 };
 
 }  // namespace spellstest

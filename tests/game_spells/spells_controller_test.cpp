@@ -167,3 +167,46 @@ TEST(KillReports, TellTheListenersAndTapLightlyEvenForNoKill) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CooldownPotion, ShortensEveryCooldownOfTheBattle) {
+  SpellContent content;
+  content.Entity("Spell0", 0, {10, 10, 10});
+  SpellRig rig(content, {"Spell0"}, /*withPlayer=*/true, /*cooldownPercent=*/-20);
+  game::GameManager::RaiseNewGame();
+  EXPECT_FLOAT_EQ(rig.RankOf("Spell0", 1).Load, 8);
+  EXPECT_EQ(rig.slots[0]->text, "8");
+  rig.Frame();
+  EXPECT_EQ(rig.slots[0]->text, "8.0");
+  rig.Frame(470);  // 7.85 s in
+  rig.Stroke(0, {540, 900}, {540, 900}, 0.01f);
+  EXPECT_EQ(rig.RankOf("Spell0", 1).casts, 0);
+  rig.Frame(10);
+  rig.Stroke(0, {540, 900}, {540, 900}, 0.01f);
+  EXPECT_EQ(rig.RankOf("Spell0", 1).casts, 1);
+  EXPECT_NEAR(rig.RankOf("Spell0", 1).Load, 8, 0.02f) << "each cast cools down 8 seconds";
+}
+
+TEST(PurchaseAlerts, AskTheGoldAndTheLevelOfThePlayer) {
+  SpellContent content;
+  content.Entity("Spell0", 0);
+  content.Entity("Star", 0, {4, 3, 2}, {150, 200, 300});
+  content.Entity("Ray", 1, {4, 3, 2}, {100, 400, 300}, 3);
+  SpellRig rig(content, {"Spell0", "Ray"}, /*withPlayer=*/true);
+  game::SpellCollection* catalogue = game::SpellCollection::Instance();
+  rig.items->ChangeGold(149);
+  EXPECT_FALSE(catalogue->PlayerCanUnlockSpell());
+  EXPECT_FALSE(catalogue->PlayerCanUpgradeSpell()) << "the defaults' second ranks cost 200 and 400";
+  rig.items->ChangeGold(1);
+  EXPECT_TRUE(catalogue->PlayerCanUnlockSpell());
+  EXPECT_TRUE(catalogue->PlayerCanUnlockSpell(0));
+  EXPECT_FALSE(catalogue->PlayerCanUnlockSpell(1));
+  rig.items->ChangeGold(250);
+  EXPECT_TRUE(catalogue->PlayerCanUpgradeSpell(0));
+  EXPECT_FALSE(catalogue->PlayerCanUpgradeSpell(1)) << "Ray needs level 3";
+  rig.player->Experience.Level = 3;
+  EXPECT_TRUE(catalogue->PlayerCanUpgradeSpell(1));
+}
+
+}  // namespace

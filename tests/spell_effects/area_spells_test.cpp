@@ -77,6 +77,8 @@ TEST_P(RayMirror, OnlyASwipeToTheRightMirrorsTheRay) {
   game::LightRay* ray = SpawnedRay();
   ASSERT_NE(ray, nullptr);
   EXPECT_FLOAT_EQ(ray->transform().localScale.x, GetParam().scaleX);
+  EXPECT_FLOAT_EQ(ray->gameObject().transform().Find("Source")->Position().x, -16 * GetParam().scaleX)
+      << "the light comes from the side the finger started from (screen right is -x)";
   EXPECT_FLOAT_EQ(ray->transform().Position().x, 0) << "across the whole field";
   EXPECT_NEAR(ray->transform().Position().z, 12, 0.01f) << "at the depth of the gesture";
 }
