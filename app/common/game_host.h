@@ -33,8 +33,9 @@ class GameHost {
   ~GameHost();
 
   // Takes the save folder, makes the services and loads the content (throws StartupError, or
-  // engine::ContentError for bad content), without loading a scene yet, so that observers can
-  // subscribe first.
+  // engine::ContentError for bad content), saves the spell choices the options ask for (throws
+  // RunRefused for an unknown spell), without loading a scene yet, so that observers can subscribe
+  // first.
   void Prepare();
   // Starts loading the first scene of the scene list on its own; once it has loaded, the others are
   // added, in list order. Each builds over the following frames (a few objects a frame), so no scene

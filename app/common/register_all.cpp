@@ -10,10 +10,13 @@
 #include "engine/ui/register.h"
 #include "game/battlefield/register_battlefield.h"
 #include "game/core/register_core.h"
+#include "game/gestures/register_gestures.h"
 #include "game/progression/items/register_items.h"
 #include "game/progression/player/register_player.h"
 #include "game/progression/register_progression.h"
 #include "game/services/register_services.h"
+#include "game/spells/register_spell_effects.h"
+#include "game/spells/register_spells.h"
 
 namespace app {
 
@@ -37,6 +40,9 @@ void RegisterAllTypes() {
   game::RegisterBattlefieldTypes(r);
   game::RegisterItemTypes(r);
   game::RegisterPlayerTypes(r);
+  game::RegisterGestureTypes(r);
+  game::RegisterSpellTypes(r);
+  game::RegisterSpellEffectTypes(r);
 }
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "app/common/run_options.h"
 #include "app/common/standard_output.h"
 #include "app/common/temporary_save_folder.h"
+#include "app/common/spell_trace_hooks.h"
 #include "app/common/trace.h"
 #include "app/common/trace_hooks.h"
 #include "app/sim/progression_flags.h"
@@ -73,6 +74,7 @@ int Run(int argc, char** argv) {
     app::TraceHooks hooks(host, trace);
     app::BattlefieldTraceHooks battleHooks(trace);
     if (!app::SaveProgressionSetup(progression, host.content(), error)) return Refuse(error);
+    app::SpellTraceHooks spellHooks(trace);
     host.Start([&options, &progression] {
       app::ChoosePotions(progression);
       app::StartRequestedBattle(options);
@@ -84,6 +86,8 @@ int Run(int argc, char** argv) {
     return Say(3, std::string("bad content: ") + e.what());
   } catch (const app::StartupError& e) {
     return Say(1, e.what());
+  } catch (const app::RunRefused& e) {
+    return Refuse(e.what());
   }
   if (!trace.Finish(error)) return Say(1, error);
   if (options.json) std::printf("%s\n", summary.dump().c_str());

@@ -16,6 +16,7 @@
 #include "app/common/provisional_battle_start.h"
 #include "app/common/run_options.h"
 #include "app/common/run_summary.h"
+#include "app/common/spell_trace_hooks.h"
 #include "app/common/standard_output.h"
 #include "app/common/temporary_save_folder.h"
 #include "app/common/trace.h"
@@ -80,6 +81,7 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
   host.engine().SetMixesItself(!audio.IsOpen());
   app::TraceHooks hooks(host, trace);
   app::BattlefieldTraceHooks battleHooks(trace);
+  app::SpellTraceHooks spellHooks(trace);
   app::RunSummary summary;  // as the simulator, from the first scene on
   host.Start([&host, &windowOptions] {
     app::StartRequestedBattle(host.options());
@@ -218,6 +220,8 @@ int Run(int argc, char** argv) {
   } catch (const engine::ContentError& e) {
     return Fail(std::string("bad content: ") + e.what(), 3);
   } catch (const app::StartupError& e) {
+    return Fail(e.what());
+  } catch (const app::RunRefused& e) {
     return Fail(e.what());
   }
 }
