@@ -1,11 +1,14 @@
 #include "app/common/battlefield_trace_hooks.h"
 
+#include <cmath>
 #include <string>
 
 #include "game/battlefield/battlefield.h"
 #include "game/battlefield/guard.h"
 #include "game/battlefield/guard_ranks.h"
 #include "game/battlefield/unit.h"
+#include "game/battlefield/wave_manager.h"
+#include "game/missions/levels_manager.h"
 
 namespace app {
 namespace {
@@ -28,6 +31,36 @@ void WriteDeath(TraceWriter& trace, game::Killable& dead) {
   }
 }
 
+const char* KindName(game::WaveManager::WaveKind kind) {
+  switch (kind) {
+    case game::WaveManager::WaveKind::Special: return "special";
+    case game::WaveManager::WaveKind::Dynamic: return "dynamic";
+    case game::WaveManager::WaveKind::Skeleton: return "skeleton";
+  }
+  return "dynamic";
+}
+
+nlohmann::ordered_json QuestProgress(const game::Level& level) {
+  game::Quest& quest = level.Quest();
+  nlohmann::ordered_json f;
+  f["mission"] = level.index;
+  f["description"] = quest.Description();
+  if (auto* kill = dynamic_cast<game::IKillQuest*>(&quest)) {
+    f["kind"] = "kill";
+    f["kills"] = kill->GetCurrentKill();
+    f["goal"] = kill->GetKill();
+  } else if (auto* score = dynamic_cast<game::IScoreQuest*>(&quest)) {
+    f["kind"] = "score";
+    f["score"] = std::trunc(game::Quest::PlayerTally.score ? game::Quest::PlayerTally.score() : 0.0);
+    f["goal"] = score->GetScore();
+  } else if (auto* timer = dynamic_cast<game::ITimerQuest*>(&quest)) {
+    f["kind"] = "time";
+    f["time_left"] = std::ceil(timer->GetTime());
+  }
+  f["success"] = quest.IsSuccess();
+  return f;
+}
+
 }  // namespace
 
 BattlefieldTraceHooks::BattlefieldTraceHooks(TraceWriter& trace) {
@@ -41,6 +74,17 @@ BattlefieldTraceHooks::BattlefieldTraceHooks(TraceWriter& trace) {
     const engine::GameObject& object = unit.gameObject();
     trace.Write("recycle", {{"unit", object.name + "#" + std::to_string(object.Id().index)}});
   });
+  auto wave = game::WaveManager::OnWaveCreated.Subscribe([&trace](const game::WaveManager::Wave& w, game::WaveManager::WaveKind kind) {
+    trace.Write("wave", {{"index", w.Index}, {"count", w.Count}, {"kind", KindName(kind)}});
+  });
+  auto quest = game::LevelsManager::OnQuestProgress.Subscribe([this, &trace](const game::Level& level) {
+    nlohmann::ordered_json progress = QuestProgress(level);
+    if (progress == lastQuest_) return;
+    lastQuest_ = progress;
+    trace.Write("quest", progress);
+  });
+  unsubscribe_.push_back([wave] { game::WaveManager::OnWaveCreated.Unsubscribe(wave); });
+  unsubscribe_.push_back([quest] { game::LevelsManager::OnQuestProgress.Unsubscribe(quest); });
   unsubscribe_.push_back([spawn] { Battlefield::OnSpawned.Unsubscribe(spawn); });
   unsubscribe_.push_back([death] { Battlefield::OnDied.Unsubscribe(death); });
   unsubscribe_.push_back([recycle] { Battlefield::OnRecycled.Unsubscribe(recycle); });

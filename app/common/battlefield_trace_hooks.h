@@ -1,9 +1,13 @@
 #pragma once
 // Connects what the battlefield announces to the event trace: invaders released ("spawn"), deaths of
 // invaders ("death") and of Guards and the King ("guard_death"), invaders returned to the pool
-// ("recycle"). Subscribes in the constructor and unsubscribes in the destructor.
+// ("recycle"), waves composed ("wave"), and the running mission's quest ("quest", when its progress
+// changes: the time left in whole seconds). Subscribes in the constructor and unsubscribes in the
+// destructor.
 #include <vector>
 #include <functional>
+
+#include <nlohmann/json.hpp>
 
 #include "app/common/trace.h"
 
@@ -18,6 +22,7 @@ class BattlefieldTraceHooks {
 
  private:
   std::vector<std::function<void()>> unsubscribe_;
+  nlohmann::ordered_json lastQuest_;
 };
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "engine/ui/register.h"
 #include "game/battlefield/register_battlefield.h"
 #include "game/core/register_core.h"
+#include "game/missions/register_missions.h"
 #include "game/progression/register_progression.h"
 #include "game/services/register_services.h"
 
@@ -32,6 +33,7 @@ void RegisterAllTypes() {
   game::RegisterProgressionTypes(r);
   game::RegisterServicesTypes(r);
   game::RegisterBattlefieldTypes(r);
+  game::RegisterMissionsTypes(r);
 }
 
 }  // namespace app

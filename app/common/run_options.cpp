@@ -25,7 +25,8 @@ const std::vector<FlagDefinition>& CommonFlags() {
       {"dt", true, "SECONDS       the fixed frame step (default 1/60)"},
       {"max-seconds", true, "S    game time to run at most"},
       {"mission", true, "N        play mission N"},
-      {"survival", false, "       play survival"},
+      {"survival", false, "       play survival (open once mission 5 is won)"},
+      {"unlock-all", false, "     play any mission, or survival, whatever the saved progress"},
       {"player", true, "KIND       idle, bot or script"},
       {"input", true, "FILE       scripted touches and gestures (JSON lines)"},
       {"trace", true, "FILE       event trace as JSON lines (- for standard output)"},
@@ -128,6 +129,8 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagDefinition>& e
       o.mission = n;
     } else if (name == "survival") {
       o.survival = true;
+    } else if (name == "unlock-all") {
+      o.unlockAll = true;
     } else if (name == "player") {
       if (value == "idle") o.player = PlayerKind::Idle;
       else if (value == "bot") o.player = PlayerKind::Bot;

@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <string>
 
+#include "app/common/battle_start.h"
 #include "app/common/battlefield_trace_hooks.h"
 #include "app/common/game_host.h"
 #include "app/common/game_input_script.h"
-#include "app/common/provisional_battle_start.h"
 #include "app/common/run_options.h"
 #include "app/common/trace.h"
 #include "app/common/trace_hooks.h"
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     app::TraceHooks hooks(host, trace);
     app::BattlefieldTraceHooks battleHooks(trace);
     host.Start();
-    app::StartRequestedBattle(options);
+    if (!app::StartRequestedBattle(options, error)) return Refuse(error);
     app::SimRun run(host, trace);
     summary = run.Run();
     host.engine().SetInputSource(nullptr);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/common/battle_start.h"
 #include "app/common/game_host.h"
 #include "app/common/game_input_script.h"
-#include "app/common/provisional_battle_start.h"
 #include "app/common/run_options.h"
 #include "app/window/focus_pause.h"
 #include "app/window/frame_pacing.h"
@@ -50,7 +50,11 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
   SdlAudioDevice audio(host.engine().mixer());
   host.engine().SetMixesItself(!audio.IsOpen());
   host.Start();
-  app::StartRequestedBattle(host.options());
+  std::string error;
+  if (!app::StartRequestedBattle(host.options(), error)) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
+    return 2;
+  }
   if (windowOptions.shadows) {
     // As the options screen does; a scene without the game's settings still gets the lights switched.
     game::GameSettings::SetShadow(*windowOptions.shadows);

@@ -11,7 +11,7 @@ namespace {
 
 std::vector<std::string> BattleTrace(const std::filesystem::path& input, const std::string& seed) {
   simtest::SimRequest request;
-  request.args = {"--survival", "--seed", seed, "--max-seconds", "40", "--input", input.string()};
+  request.args = {"--survival", "--unlock-all", "--seed", seed, "--max-seconds", "40", "--input", input.string()};
   const simtest::SimOutput run = simtest::RunSim(request);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   std::vector<std::string> lines;
