@@ -46,7 +46,7 @@ TEST(MissionBattle, TheTraceShowsTheSpecialWavesAndTheQuest) {
   const std::vector<Json> quest = run.Events("quest");
   ASSERT_FALSE(quest.empty());
   EXPECT_EQ(quest[0]["kind"], "kill");
-  EXPECT_EQ(quest[0]["description"], "Kill 13 units");
+  EXPECT_EQ(quest[0]["description"], "Kill 18 units");
   EXPECT_EQ(run.summary["mode"], "mission");
   EXPECT_EQ(run.summary["mission"], 1);
 }
