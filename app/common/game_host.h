@@ -19,8 +19,9 @@ class GameHost {
   explicit GameHost(RunOptions options);
   ~GameHost();
 
-  // Makes the services and loads the content (throws engine::ContentError for bad content), without
-  // loading a scene yet, so that observers can subscribe first.
+  // Makes the services and loads the content (throws engine::ContentError for bad content), saves the
+  // spell choices the options ask for (throws RunRefused for an unknown spell), without loading a
+  // scene yet, so that observers can subscribe first.
   void Prepare();
   // Loads the first scene of the scene list.
   void Start();

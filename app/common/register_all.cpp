@@ -9,9 +9,11 @@
 #include "engine/ui/register.h"
 #include "game/battlefield/register_battlefield.h"
 #include "game/core/register_core.h"
+#include "game/gestures/register_gestures.h"
 #include "game/missions/register_missions.h"
 #include "game/progression/register_progression.h"
 #include "game/services/register_services.h"
+#include "game/spells/register_spells.h"
 
 namespace app {
 
@@ -34,6 +36,8 @@ void RegisterAllTypes() {
   game::RegisterServicesTypes(r);
   game::RegisterBattlefieldTypes(r);
   game::RegisterMissionsTypes(r);
+  game::RegisterGestureTypes(r);
+  game::RegisterSpellTypes(r);
 }
 
 }  // namespace app

@@ -35,6 +35,8 @@ const std::vector<FlagDefinition>& CommonFlags() {
       {"now", true, "ISO-8601     the current UTC time, e.g. 2026-01-02T03:04:05Z"},
       {"offline", false, "        no internet connection"},
       {"ads", true, "MODE         rewarded ads: ready, not-ready or skip"},
+      {"rank", true, "SPELL=RANK   own a spell at rank 0 (not owned) to 3; repeatable"},
+      {"active", true, "SPELL      make a spell the active one of its collection (owned at rank 1 at least); repeatable"},
       {"help", false, "           this text"},
   };
   return flags;
@@ -170,6 +172,15 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagDefinition>& e
         return false;
       }
       o.ads = parsed.Value();
+    } else if (name == "rank") {
+      size_t eq = value.rfind('=');
+      int rank = -1;
+      if (eq == std::string::npos || eq == 0 || !ParseInt(value.substr(eq + 1), rank) || rank < 0 || rank > 3)
+        return bad("SPELL=RANK with a rank from 0 to 3");
+      o.spellRanks.emplace_back(value.substr(0, eq), rank);
+    } else if (name == "active") {
+      if (value.empty()) return bad("a spell's key");
+      o.activeSpells.push_back(value);
     }
   }
   if (o.mission && o.survival) {

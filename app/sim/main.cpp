@@ -7,6 +7,7 @@
 #include "app/common/game_host.h"
 #include "app/common/game_input_script.h"
 #include "app/common/run_options.h"
+#include "app/common/spell_trace_hooks.h"
 #include "app/common/trace.h"
 #include "app/common/trace_hooks.h"
 #include "app/sim/sim_run.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     }
     app::TraceHooks hooks(host, trace);
     app::BattlefieldTraceHooks battleHooks(trace);
+    app::SpellTraceHooks spellHooks(trace);
     host.Start();
     if (!app::StartRequestedBattle(options, error)) return Refuse(error);
     app::SimRun run(host, trace);
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
   } catch (const engine::ContentError& e) {
     std::fprintf(stderr, "skelvane-sim: bad content: %s\n", e.what());
     return 3;
+  } catch (const app::RunRefused& e) {
+    return Refuse(e.what());
   }
   if (options.json) std::printf("%s\n", summary.dump().c_str());
   return 0;

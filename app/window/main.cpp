@@ -161,5 +161,7 @@ int main(int argc, char** argv) {
   } catch (const engine::ContentError& e) {
     std::fprintf(stderr, "%s: bad content: %s\n", kProgram, e.what());
     return 3;
+  } catch (const app::RunRefused& e) {
+    return Fail(e.what());
   }
 }
