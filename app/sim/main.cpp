@@ -4,6 +4,7 @@
 
 #include "app/common/battle_start.h"
 #include "app/common/battlefield_trace_hooks.h"
+#include "app/common/bot_player.h"
 #include "app/common/game_host.h"
 #include "app/common/game_input_script.h"
 #include "app/common/run_options.h"
@@ -33,9 +34,6 @@ int main(int argc, char** argv) {
     }
     return Refuse(error + "\n(see skelvane-sim --help)");
   }
-  // Refused rather than run idle: a run asked for a bot must not pass as one it did not get.
-  if (options.player == app::PlayerKind::Bot)
-    return Refuse("--player bot: the bot plays by casting spells, which this build does not have yet");
   app::TraceWriter trace;
   if (!trace.Open(options.traceFile, error)) return Refuse(error);
   app::GameHost host(options);
@@ -52,6 +50,8 @@ int main(int argc, char** argv) {
       }
       host.engine().SetInputSource(&script.source());
     }
+    app::BotPlayer bot(options.inputFile.empty() ? nullptr : &script.source());
+    if (options.player == app::PlayerKind::Bot) host.engine().SetInputSource(&bot);
     app::TraceHooks hooks(host, trace);
     app::BattlefieldTraceHooks battleHooks(trace);
     app::SpellTraceHooks spellHooks(trace);
