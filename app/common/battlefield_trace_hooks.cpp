@@ -9,6 +9,7 @@
 #include "game/battlefield/unit.h"
 #include "game/battlefield/wave_manager.h"
 #include "game/missions/levels_manager.h"
+#include "game/progression/player/player.h"
 
 namespace app {
 namespace {
@@ -16,6 +17,8 @@ namespace {
 const char* SourceName(game::Killable::DammageSource source) {
   return source == game::Killable::DammageSource::Player ? "Player" : "Unit";
 }
+
+std::string UnitId(const engine::GameObject& object) { return object.name + "#" + std::to_string(object.Id().index); }
 
 void WriteDeath(TraceWriter& trace, game::Killable& dead) {
   const engine::GameObject& object = dead.gameObject();
@@ -25,7 +28,7 @@ void WriteDeath(TraceWriter& trace, game::Killable& dead) {
     trace.Write("guard_death", {{"guard", object.name}, {"rank", game::GuardRanks::RankOf(object)}});
   } else {
     // The pool names every invader after its template.
-    trace.Write("death", {{"unit", object.name + "#" + std::to_string(object.Id().index)},
+    trace.Write("death", {{"unit", UnitId(object)},
                           {"template", object.name},
                           {"source", SourceName(dead.LastDammageSource())}});
   }
@@ -51,7 +54,7 @@ nlohmann::ordered_json QuestProgress(const game::Level& level) {
     f["goal"] = kill->GetKill();
   } else if (auto* score = dynamic_cast<game::IScoreQuest*>(&quest)) {
     f["kind"] = "score";
-    f["score"] = std::trunc(game::Quest::PlayerTally.score ? game::Quest::PlayerTally.score() : 0.0);
+    f["score"] = std::trunc(game::Quest::PlayerScore());
     f["goal"] = score->GetScore();
   } else if (auto* timer = dynamic_cast<game::ITimerQuest*>(&quest)) {
     f["kind"] = "time";
@@ -67,12 +70,25 @@ BattlefieldTraceHooks::BattlefieldTraceHooks(TraceWriter& trace) {
   using game::Battlefield;
   auto spawn = Battlefield::OnSpawned.Subscribe([&trace](game::Unit& unit, int wave) {
     const engine::GameObject& object = unit.gameObject();
-    trace.Write("spawn", {{"unit", object.name}, {"wave", wave}, {"id", object.name + "#" + std::to_string(object.Id().index)}});
+    trace.Write("spawn", {{"unit", object.name}, {"wave", wave}, {"id", UnitId(object)}});
   });
-  auto death = Battlefield::OnDied.Subscribe([&trace](game::Killable& dead) { WriteDeath(trace, dead); });
+  // A looted death credits the tally before its die event, so the credit waits for the death that
+  // made it and is written with the dead invader's name.
+  auto credit = game::Player::OnLootCredited.Subscribe(
+      [this](const game::Player::LootCredit& c) { pendingCredit_ = c; });
+  auto death = Battlefield::OnDied.Subscribe([this, &trace](game::Killable& dead) {
+    if (pendingCredit_) {
+      trace.Write("loot", {{"unit", UnitId(dead.gameObject())},
+                           {"gold", pendingCredit_->gold},
+                           {"exp", pendingCredit_->experience},
+                           {"score", pendingCredit_->score}});
+      pendingCredit_.reset();
+    }
+    WriteDeath(trace, dead);
+  });
   auto recycle = Battlefield::OnRecycled.Subscribe([&trace](game::Unit& unit) {
     const engine::GameObject& object = unit.gameObject();
-    trace.Write("recycle", {{"unit", object.name + "#" + std::to_string(object.Id().index)}});
+    trace.Write("recycle", {{"unit", UnitId(object)}});
   });
   auto wave = game::WaveManager::OnWaveCreated.Subscribe([&trace](const game::WaveManager::Wave& w, game::WaveManager::WaveKind kind) {
     trace.Write("wave", {{"index", w.Index}, {"count", w.Count}, {"kind", KindName(kind)}});
@@ -87,6 +103,7 @@ BattlefieldTraceHooks::BattlefieldTraceHooks(TraceWriter& trace) {
   unsubscribe_.push_back([quest] { game::LevelsManager::OnQuestProgress.Unsubscribe(quest); });
   unsubscribe_.push_back([spawn] { Battlefield::OnSpawned.Unsubscribe(spawn); });
   unsubscribe_.push_back([death] { Battlefield::OnDied.Unsubscribe(death); });
+  unsubscribe_.push_back([credit] { game::Player::OnLootCredited.Unsubscribe(credit); });
   unsubscribe_.push_back([recycle] { Battlefield::OnRecycled.Unsubscribe(recycle); });
 }
 

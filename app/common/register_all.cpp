@@ -11,6 +11,8 @@
 #include "game/core/register_core.h"
 #include "game/gestures/register_gestures.h"
 #include "game/missions/register_missions.h"
+#include "game/progression/items/register_items.h"
+#include "game/progression/player/register_player.h"
 #include "game/progression/register_progression.h"
 #include "game/services/register_services.h"
 #include "game/spells/register_spells.h"
@@ -38,6 +40,8 @@ void RegisterAllTypes() {
   game::RegisterMissionsTypes(r);
   game::RegisterGestureTypes(r);
   game::RegisterSpellTypes(r);
+  game::RegisterItemTypes(r);
+  game::RegisterPlayerTypes(r);
 }
 
 }  // namespace app

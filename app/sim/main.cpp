@@ -11,6 +11,7 @@
 #include "app/common/spell_trace_hooks.h"
 #include "app/common/trace.h"
 #include "app/common/trace_hooks.h"
+#include "app/sim/progression_flags.h"
 #include "app/sim/sim_run.h"
 #include "engine/core/content_error.h"
 
@@ -27,13 +28,17 @@ int main(int argc, char** argv) {
   app::RunOptions options;
   std::vector<std::pair<std::string, std::string>> extra;
   std::string error;
-  if (!app::ParseRunOptions(argc, argv, {}, options, extra, error)) {
+  const std::vector<app::FlagDefinition>& simFlags = app::ProgressionFlags();
+  if (!app::ParseRunOptions(argc, argv, simFlags, options, extra, error)) {
     if (error == "help") {
-      std::fputs(app::UsageText("skelvane-sim", {}).c_str(), stdout);
+      std::fputs(app::UsageText("skelvane-sim", simFlags).c_str(), stdout);
       return 0;
     }
     return Refuse(error + "\n(see skelvane-sim --help)");
   }
+  app::ProgressionSetup progression;
+  for (const auto& [name, value] : extra)
+    if (!app::ParseProgressionFlag(name, value, progression, error)) return Refuse(error);
   app::TraceWriter trace;
   if (!trace.Open(options.traceFile, error)) return Refuse(error);
   app::GameHost host(options);
@@ -55,7 +60,9 @@ int main(int argc, char** argv) {
     app::TraceHooks hooks(host, trace);
     app::BattlefieldTraceHooks battleHooks(trace);
     app::SpellTraceHooks spellHooks(trace);
+    if (!app::SaveProgressionSetup(progression, host.content(), error)) return Refuse(error);
     host.Start();
+    if (!app::ChoosePotions(progression, error)) return Refuse(error);
     if (!app::StartRequestedBattle(options, error)) return Refuse(error);
     app::SimRun run(host, trace);
     summary = run.Run();

@@ -5,10 +5,10 @@
 #include <functional>
 #include <optional>
 
-#include "game/battlefield/battlefield.h"
-#include "game/battlefield/guard.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_state.h"
+#include "game/progression/items/item_manager.h"
+#include "game/progression/player/player.h"
 
 namespace app {
 namespace {
@@ -36,6 +36,17 @@ BattleOutcome ReadOutcome() {
   return outcome;
 }
 
+// The player's level, experience and gold balance as the run leaves them: after the battle's banking.
+nlohmann::ordered_json PlayerAfterBanking() {
+  nlohmann::ordered_json player = nlohmann::ordered_json::object();
+  if (const game::Player* tally = game::Player::Instance()) {
+    player["level"] = tally->Experience.Level;
+    player["exp"] = tally->Experience.CurrExp;
+  }
+  if (const game::ItemManager* items = game::ItemManager::Instance()) player["gold"] = items->GetGold();
+  return player;
+}
+
 }  // namespace
 
 nlohmann::ordered_json SimRun::Run() {
@@ -46,16 +57,10 @@ nlohmann::ordered_json SimRun::Run() {
   const engine::EventToken token = game::GameManager::State.Changed.Subscribe([&outcome](game::GameState state) {
     if (state == game::GameState::GAME_OVER && !outcome) outcome = ReadOutcome();
   });
-  // The player's kills: invaders that fell to the player's damage (a spell), not to a Guard.
-  int kills = 0;
-  const engine::EventToken deaths = game::Battlefield::OnDied.Subscribe([&kills](game::Killable& dead) {
-    if (!dynamic_cast<game::Guard*>(&dead) && dead.LastDammageSource() == game::Killable::DammageSource::Player) ++kills;
-  });
   const auto frames = static_cast<uint64_t>(std::ceil(o.maxSeconds / o.dt - 1e-9));
   // The frame in which the battle ends runs to its end, so its late step and analytics are complete.
   for (uint64_t i = 0; i < frames && !outcome; ++i) host_.Step(static_cast<float>(o.dt));
   game::GameManager::State.Changed.Unsubscribe(token);
-  game::Battlefield::OnDied.Unsubscribe(deaths);
   auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count();
   nlohmann::ordered_json summary;
   summary["mode"] = o.survival ? "survival" : (o.mission ? "mission" : "menu");
@@ -66,13 +71,18 @@ nlohmann::ordered_json SimRun::Run() {
     summary["score"] = std::trunc(outcome->score);
     summary["gold"] = std::trunc(outcome->goldsWin);
     summary["experience"] = std::trunc(outcome->experienceWin);
+    summary["gold_won"] = std::trunc(outcome->goldsWin);
+    summary["exp_won"] = std::trunc(outcome->experienceWin);
   } else {
     // A battle still running when the time ran out reports the stars it holds.
     game::GameManager* manager = game::GameManager::Instance();
     const bool inBattle = game::GameManager::State == game::GameState::PLAY && manager;
     summary["stars"] = inBattle ? nlohmann::ordered_json(static_cast<int>(manager->Stars)) : nlohmann::ordered_json();
   }
-  summary["kills"] = kills;
+  // Invaders killed with loot in the battle, as the tally counts them.
+  const game::Player* player = game::Player::Instance();
+  summary["kills"] = player ? static_cast<int>(player->Kill) : 0;
+  summary["player"] = PlayerAfterBanking();
   summary["game_time"] = std::round(world.time().time * 1000.0) / 1000.0;
   summary["frames"] = world.time().frameCount;
   summary["wall_ms"] = wallMs;

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "game/battlefield/unit_stack.h"
-#include "game/progression/quest.h"
+#include "engine/core/object.h"
+#include "game/progression/items/item.h"
+#include "game/progression/quests/quest.h"
 
 namespace game {
 
@@ -23,6 +25,8 @@ struct Level {
   bool K = false;
   bool S = false;
   bool T = false;
+  // Items of the first-completion reward.
+  std::vector<engine::Ref<Item>> Rewards;
   bool IsBossLevel = false;
   bool AllowDynamicsWaves = true;
   std::vector<UnitStack> SpecialWaves;

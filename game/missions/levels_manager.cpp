@@ -6,6 +6,8 @@
 #include "game/battlefield/battlefield.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_platform.h"
+#include "game/progression/items/item_manager.h"
+#include "game/progression/player/player.h"
 #include "game/progression/vell_player_prefs.h"
 #include "game/services/audio_manager.h"
 #include "platform/services.h"
@@ -65,6 +67,22 @@ Level* LevelsManager::FindLevel(int index) {
 
 bool LevelsManager::IsLevelUnlocked(const Level& level) { return VellPlayerPrefs::GetLevelUnlocked(level.name()); }
 
+void LevelsManager::GrantFirstCompletion(const Level& level) {
+  if (Player* player = Player::Instance()) {
+    // Shown by the results screen beside what the battle itself won.
+    player->RewardGoldsWin += level.Gold;
+    player->RewardExperienceWin += level.Exp;
+    player->AddExperience(level.Exp);
+  }
+  ItemManager* items = ItemManager::Instance();
+  if (items) items->ChangeGold(level.Gold);
+  ItemReward = true;
+  VellPlayerPrefs::SetLevelRewarded(level.name(), true);
+  if (!items) return;
+  for (const engine::Ref<Item>& item : level.Rewards)
+    if (const Item* reward = item.Get()) items->AddItem(*reward);
+}
+
 // ---- a battle ---------------------------------------------------------------------------------------
 
 void LevelsManager::NewGame() {
@@ -98,12 +116,7 @@ void LevelsManager::Success() {
   if (level) {
     // Whether or not such a mission exists: unlocking the one after mission 5 opens survival.
     VellPlayerPrefs::SetLevelUnlocked(std::to_string(level->index + 1), true);
-    if (!VellPlayerPrefs::IsLevelRewarded(level->name())) {
-      if (RewardHooks.rewardWin) RewardHooks.rewardWin(level->Gold, level->Exp);
-      if (RewardHooks.changeGold) RewardHooks.changeGold(level->Gold);
-      ItemReward = true;
-      VellPlayerPrefs::SetLevelRewarded(level->name(), true);
-    }
+    if (!VellPlayerPrefs::IsLevelRewarded(level->name())) GrantFirstCompletion(*level);
   }
   if (platform::HapticsService* haptics = Haptics("the haptics of a won mission")) haptics->Success();
   ChangeMusic(BackGroundMusicType::Triumph);

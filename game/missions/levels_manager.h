@@ -8,11 +8,11 @@
 //
 // Owns: the mission list, CurrentLevel, IsSuccess and ItemReward of the running battle, the saved
 // unlocked and rewarded flags.
-// May call: the game flow, the saved state, the quests, the haptics service, the audio manager, and,
-// through RewardHooks, the player's tally and gold.
+// May call: the game flow, the saved state, the quests, the haptics service, the audio manager, the
+// player's tally and level (the reward's figures and experience) and the item manager (its gold and
+// items).
 // Main thread only.
 // ===================================================================================================
-#include <functional>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -24,17 +24,6 @@ namespace game {
 
 class LevelsManager : public Singleton<LevelsManager> {
  public:
-  // What a first completion grants, filled by the player's tally and gold when they are created.
-  // Empty: nothing is granted (the rewarded flag is still saved).
-  struct RewardHooksType {
-    // Player: RewardGoldsWin += gold and RewardExperienceWin += exp (shown on the results screen),
-    // then the player's level record gains exp.
-    std::function<void(int gold, int exp)> rewardWin;
-    // ItemManager: ChangeGold(gold).
-    std::function<void(int gold)> changeGold;
-  };
-  static inline RewardHooksType RewardHooks;
-
   // Told of the running mission's quest progress (its kind's figures), each time it changes.
   static inline engine::Event<const Level&> OnQuestProgress;
 
@@ -61,6 +50,7 @@ class LevelsManager : public Singleton<LevelsManager> {
 
  private:
   void NewGame();
+  void GrantFirstCompletion(const Level& level);
 
   Level* currentLevel = nullptr;
   engine::EventToken newGameToken_ = 0;

@@ -16,6 +16,7 @@ void RegisterMissionsTypes(engine::TypeRegistry& registry) {
       .Field("K", &Level::K)
       .Field("S", &Level::S)
       .Field("T", &Level::T)
+      .Field("Rewards", &Level::Rewards)
       .Field("IsBossLevel", &Level::IsBossLevel)
       .Field("AllowDynamicsWaves", &Level::AllowDynamicsWaves)
       .Field("SpecialWaves", &Level::SpecialWaves);

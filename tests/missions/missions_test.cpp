@@ -9,6 +9,8 @@
 #include "game/core/game_manager.h"
 #include "game/missions/levels_manager.h"
 #include "game/missions/register_missions.h"
+#include "game/progression/items/item_manager.h"
+#include "game/progression/player/player.h"
 #include "game/progression/vell_player_prefs.h"
 #include "tests/game_support/game_test_world.h"
 
@@ -44,13 +46,11 @@ class MissionsTest : public ::testing::Test {
     missions = &o.AddComponent<LevelsManager>();
     for (int i = 5; i >= 1; --i) missions->Levels.push_back(Mission(i, false, false, true));
     o.SetActive(true);
-    LevelsManager::RewardHooks.rewardWin = [this](int gold, int exp) { rewards.push_back({gold, exp}); };
-    LevelsManager::RewardHooks.changeGold = [this](int gold) { goldChanges.push_back(gold); };
-    game::Quest::PlayerTally.score = [this] { return score; };
-  }
-  void TearDown() override {
-    LevelsManager::RewardHooks = {};
-    game::Quest::PlayerTally = {};
+    items = &env.world.CreateObject("ItemManager").AddComponent<game::ItemManager>();
+    player = &env.world.CreateObject("Player").AddComponent<game::Player>();
+    items->OnGoldChangeEvent.Subscribe([this](int32_t before, int32_t after) {
+      if (after != before) goldChanges.push_back(after - before);
+    });
   }
 
   // Plays the mission until its time quest is met.
@@ -64,9 +64,9 @@ class MissionsTest : public ::testing::Test {
 
   gametest::GameTestWorld env;
   LevelsManager* missions = nullptr;
-  std::vector<std::pair<int, int>> rewards;
+  game::ItemManager* items = nullptr;
+  game::Player* player = nullptr;
   std::vector<int> goldChanges;
-  double score = 0;
 };
 
 TEST_F(MissionsTest, TheFirstGoalSetDecidesTheQuestAndNoneMeansKills) {
@@ -93,15 +93,16 @@ TEST_F(MissionsTest, AFirstWinUnlocksTheNextAndRewardsOnceASecondWinRewardsNothi
   EXPECT_TRUE(missions->ItemReward);
   EXPECT_TRUE(game::VellPlayerPrefs::GetLevelUnlocked("4"));
   EXPECT_TRUE(game::VellPlayerPrefs::IsLevelRewarded("3"));
-  EXPECT_EQ(rewards, (std::vector<std::pair<int, int>>{{300, 30}}));
-  EXPECT_EQ(goldChanges, (std::vector<int>{300}));
+  EXPECT_EQ(static_cast<int>(player->RewardGoldsWin), 300);
+  EXPECT_EQ(static_cast<int>(player->RewardExperienceWin), 30);
+  EXPECT_EQ(goldChanges, (std::vector<int>{300})) << "the reward's gold, beside the battle's own banked at game over";
   EXPECT_EQ(Haptics().back(), platform::HapticPattern::Success);
   EXPECT_EQ(GameManager::GetStars("3"), 3);
 
   Win(3);
   EXPECT_TRUE(missions->IsSuccess);
   EXPECT_FALSE(missions->ItemReward) << "the reward of a mission is granted once for the saved state's life";
-  EXPECT_EQ(rewards.size(), 1u);
+  EXPECT_EQ(static_cast<int>(player->RewardGoldsWin), 0) << "a new battle's tally, nothing granted";
   EXPECT_EQ(goldChanges.size(), 1u);
 }
 
@@ -116,7 +117,7 @@ TEST_F(MissionsTest, AScoreMissionEndsOnTheFrameTheScoreIsReached) {
   GameManager::RaiseNewGame();
   env.Step(30);
   EXPECT_EQ(GameManager::State, game::GameState::PLAY);
-  score = 500;
+  player->Score = 500;
   env.Step(1);
   EXPECT_EQ(GameManager::State, game::GameState::GAME_OVER);
   EXPECT_TRUE(missions->IsSuccess);
@@ -132,7 +133,7 @@ TEST_F(MissionsTest, AFailedMissionSavesNoStarsAndUnlocksNothing) {
   EXPECT_EQ(Haptics().back(), platform::HapticPattern::Failure);
   EXPECT_EQ(GameManager::GetStars("2"), 0);
   EXPECT_FALSE(game::VellPlayerPrefs::GetLevelUnlocked("3"));
-  EXPECT_TRUE(rewards.empty());
+  EXPECT_TRUE(goldChanges.empty());
 }
 
 TEST_F(MissionsTest, SurvivalIsNeverJudged) {

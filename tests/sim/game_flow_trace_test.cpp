@@ -76,8 +76,9 @@ TEST_F(ScriptedBattleEnd, TheTraceFollowsTheBattleToItsEndAndTheRunStopsThere) {
 
   const Json analytics = run.Events("analytics").at(0);
   EXPECT_EQ(analytics["name"], "gameOver");
+  // Nothing was killed; the battle lasted a second and a half of play.
   EXPECT_EQ(analytics["params"],
-            (Json{{"exp", "0"}, {"gold", "0"}, {"lvl", "Survival"}, {"score", "0"}, {"time", "00:00:00"}}));
+            (Json{{"exp", "0"}, {"gold", "0"}, {"lvl", "Survival"}, {"score", "0"}, {"time", "00:00:01"}}));
   EXPECT_NEAR(analytics["t"].get<double>(), 1.5, 0.05);
 
   EXPECT_EQ(run.summary["result"], "lost");

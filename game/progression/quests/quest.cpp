@@ -1,7 +1,9 @@
-#include "game/progression/quest.h"
+#include "game/progression/quests/quest.h"
 
 #include <cmath>
 #include <fmt/format.h>
+
+#include "game/progression/player/player.h"
 
 namespace game {
 
@@ -14,8 +16,15 @@ void Quest::Init() {
   isFailled_ = false;
 }
 
-double Quest::PlayerScore() { return PlayerTally.score ? PlayerTally.score() : 0.0; }
-int Quest::PlayerKill() { return PlayerTally.kills ? PlayerTally.kills() : 0; }
+double Quest::PlayerScore() {
+  const Player* player = Player::Instance();
+  return player ? static_cast<float>(player->Score) : 0.0;
+}
+
+int Quest::PlayerKill() {
+  const Player* player = Player::Instance();
+  return player ? static_cast<int>(player->Kill) : 0;
+}
 
 // ---- the kinds --------------------------------------------------------------------------------------
 

@@ -2,8 +2,7 @@
 // A mission's quest: the condition that wins it. The mission manager makes it from the mission's
 // definition, initialises it at each new game and advances it every frame of the battle; the HUD and
 // the briefing show its description and progress through the progress views. No kind of quest fails
-// a mission by itself.
-#include <functional>
+// a mission by itself. Score and kills are the player's battle tally (Player).
 #include <string>
 
 #include "platform/obscured/obscured_value.h"
@@ -32,14 +31,6 @@ class IKillQuest {
 
 class Quest {
  public:
-  // What the quests read of the player's battle tally; filled by the player's tally when it is
-  // created. Empty: nothing scored, nothing killed.
-  struct Tally {
-    std::function<double()> score;
-    std::function<int()> kills;
-  };
-  static inline Tally PlayerTally;
-
   virtual ~Quest() = default;
 
   bool IsSuccess() const { return isSuccess_; }
@@ -49,9 +40,11 @@ class Quest {
   virtual void Init();
   virtual std::string Description() const { return {}; }
 
- protected:
+  // The running battle's score and kills of the scene's player tally (none in the scene: 0).
   static double PlayerScore();
   static int PlayerKill();
+
+ protected:
   void SetSuccess(bool on) { isSuccess_ = on; }
 
  private:

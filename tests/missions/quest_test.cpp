@@ -3,28 +3,27 @@
 
 #include <memory>
 
-#include "game/progression/quest.h"
+#include "game/progression/player/player.h"
+#include "game/progression/quests/quest.h"
+#include "tests/game_support/game_test_world.h"
 
 namespace {
 
+// The scene's player tally, whose score and kills the quests read.
 class QuestTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    game::Quest::PlayerTally.score = [this] { return score; };
-    game::Quest::PlayerTally.kills = [this] { return kills; };
-  }
-  void TearDown() override { game::Quest::PlayerTally = {}; }
-  double score = 0;
-  int kills = 0;
+  void SetUp() override { player = &env.world.CreateObject("Player").AddComponent<game::Player>(); }
+  gametest::GameTestWorld env;
+  game::Player* player = nullptr;
 };
 
 TEST_F(QuestTest, AScoreQuestIsMetTheMomentTheScoreReachesItsGoal) {
   game::ScoreQuest quest(500);
   quest.Init();
-  score = 499.5;
+  player->Score = 499.5f;
   quest.Update(0.1f);
   EXPECT_FALSE(quest.IsSuccess());
-  score = 500;
+  player->Score = 500;
   quest.Update(0.1f);
   EXPECT_TRUE(quest.IsSuccess());
   EXPECT_FALSE(quest.IsFailled());
@@ -34,11 +33,11 @@ TEST_F(QuestTest, AScoreQuestIsMetTheMomentTheScoreReachesItsGoal) {
 TEST_F(QuestTest, AKillQuestCountsThePlayersKillsAndStartsOverAtInit) {
   game::KillQuest quest(12);
   quest.Init();
-  kills = 11;
+  player->Kill = 11;
   quest.Update(0.1f);
   EXPECT_FALSE(quest.IsSuccess());
   EXPECT_EQ(quest.GetCurrentKill(), 11);
-  kills = 12;
+  player->Kill = 12;
   quest.Update(0.1f);
   EXPECT_TRUE(quest.IsSuccess());
   quest.Init();
