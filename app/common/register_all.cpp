@@ -11,6 +11,7 @@
 #include "game/battlefield/register_battlefield.h"
 #include "game/core/register_core.h"
 #include "game/gestures/register_gestures.h"
+#include "game/missions/register_missions.h"
 #include "game/progression/items/register_items.h"
 #include "game/progression/player/register_player.h"
 #include "game/progression/register_progression.h"
@@ -38,6 +39,7 @@ void RegisterAllTypes() {
   game::RegisterProgressionTypes(r);
   game::RegisterServicesTypes(r);
   game::RegisterBattlefieldTypes(r);
+  game::RegisterMissionsTypes(r);
   game::RegisterItemTypes(r);
   game::RegisterPlayerTypes(r);
   game::RegisterGestureTypes(r);

@@ -29,7 +29,8 @@ const std::vector<FlagDefinition>& CommonFlags() {
       {"dt", "SECONDS", fmt::format("the fixed frame step, at most {:g} (default: 1/60)", static_cast<double>(kMaxFrameStep))},
       {"max-seconds", "S", "game time to run at most (default: 120; a recorded game plays all its frames)"},
       {"mission", "N", "play mission N"},
-      {"survival", "", "play survival"},
+      {"survival", "", "play survival (open once mission 5 is won)"},
+      {"unlock-all", "", "play any mission, or survival, whatever the saved progress"},
       {"player", "KIND", "idle, bot or script (default: idle)"},
       {"input", "FILE", "scripted touches, gestures and spawns, or a recorded game (JSON lines)"},
       {"trace", "FILE", "event trace as JSON lines, - for standard output (default: none)"},
@@ -154,6 +155,8 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagDefinition>& e
       o.mission = n;
     } else if (name == "survival") {
       o.survival = true;
+    } else if (name == "unlock-all") {
+      o.unlockAll = true;
     } else if (name == "player") {
       if (value == "idle") o.player = PlayerKind::Idle;
       else if (value == "bot") o.player = PlayerKind::Bot;

@@ -26,6 +26,7 @@ struct RunOptions {
   bool maxSecondsGiven = false;
   std::optional<int> mission;  // none: survival or menus
   bool survival = false;
+  bool unlockAll = false;  // locked missions and survival are played all the same
   PlayerKind player = PlayerKind::Idle;
   std::string inputFile;
   std::string traceFile;  // "-" is standard output

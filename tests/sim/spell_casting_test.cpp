@@ -26,7 +26,7 @@ TEST(CastingEndToEnd, GesturesAreTracedAndOnlyBoundOnesTryTheirCollection) {
              {{"t", 2.0}, {"gesture", "swipe"}, {"fingers", 1}, {"from", {540, 1300}}, {"to", {540, 500}}, {"duration", 0.2}},
              {{"t", 3.0}, {"gesture", "swipe"}, {"fingers", 2}, {"from", {700, 1300}}, {"to", {700, 500}}, {"duration", 0.2}}}));
   const testsupport::SimOutput run =
-      testsupport::RunSim({{"--survival", "--max-seconds", "4", "--player", "script", "--input", input.string()}});
+      testsupport::RunSim({{"--survival", "--unlock-all", "--max-seconds", "4", "--player", "script", "--input", input.string()}});
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
   const auto gestures = run.Events("gesture");

@@ -61,7 +61,6 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"MissionZero", {"--mission", "0"}, "--mission: expected a mission number of at least 1, got \"0\""},
         FlagCase{"MissionAndSurvival", {"--mission", "2", "--survival"}, "--mission and --survival exclude each other"},
         FlagCase{"UnknownPlayer", {"--player", "robot"}, "--player: expected idle, bot or script, got \"robot\""},
-        FlagCase{"BotBeforeThereAreSpells", {"--player", "bot"}, "--player bot: the bot plays by casting spells, which this build does not have yet"},
         FlagCase{"ScriptedPlayerWithoutInput", {"--player", "script"}, "--player script needs --input FILE"},
         FlagCase{"EmptyInputName", {"--input="}, "--input: expected a file, got \"\""},
         FlagCase{"EmptyContentName", {"--content="}, "--content: expected a folder, got \"\""},

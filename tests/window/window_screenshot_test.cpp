@@ -214,14 +214,13 @@ TEST_F(WindowGame, TheShadowSettingDarkensTheGroundWhereShadowsFallAndNowhereEls
   std::remove(off.c_str());
 }
 
-// The game's own battle, with invaders released by a script as a designer would: the shares of the
-// image that ground, castle, Guards and invaders take, whatever their exact places.
-TEST(WindowRealBattle, AfterFiveSecondsTheShotShowsGroundCastleGuardsAndInvaders) {
+// The game's own battle, mission 1 as the main command starts it, its first waves on the field: the
+// shares of the image that ground, castle, Guards and invaders take, whatever their exact places.
+TEST(WindowRealBattle, AfterTwentySecondsTheShotShowsGroundCastleGuardsAndInvaders) {
   if (RunCommand("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "xvfb-run is not installed";
   const std::string shot = TempPath("real_battle.png");
-  const std::string spawns = std::string(SKELVANE_SOURCE_DIR) + "/tests/window/real_battle/spawns.jsonl";
-  CommandResult run = RunUnderXvfb(kGame + " --survival --input " + spawns + " --save-dir " + TempPath("real-save") +
-                                   " --frames 300 --screenshot " + shot);
+  CommandResult run = RunUnderXvfb(kGame + " --mission 1 --save-dir " + TempPath("real-save") +
+                                   " --dt 0.1 --frames 200 --screenshot " + shot);
   std::filesystem::remove_all(TempPath("real-save"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   int drawCalls = -1;
@@ -246,7 +245,7 @@ TEST(WindowRealBattle, AfterFiveSecondsTheShotShowsGroundCastleGuardsAndInvaders
   EXPECT_GT(green, pixels / 3) << "the ground";
   EXPECT_GT(grey, pixels / 10) << "the castle wall";
   EXPECT_GT(blue, pixels / 500) << "the Guards";
-  EXPECT_GT(red, pixels / 500) << "twenty invaders";
+  EXPECT_GT(red, pixels / 1500) << "the invaders of the first waves";
   std::remove(shot.c_str());
 }
 
@@ -309,7 +308,7 @@ TEST(WindowSpells, MidEffectTheShotShowsTheRayTheBoltAndTheStarWhereTheirGesture
     std::fclose(f);
   }
   const std::string shot = TempPath("spells.png");
-  CommandResult run = RunUnderXvfb(kGame + " --survival --input " + script + " --rank FallingStar=3 --active FallingStar" +
+  CommandResult run = RunUnderXvfb(kGame + " --survival --unlock-all --input " + script + " --rank FallingStar=3 --active FallingStar" +
                                    " --save-dir " + TempPath("spells-save") + " --frames 500 --screenshot " + shot);
   std::filesystem::remove_all(TempPath("spells-save"));
   std::remove(script.c_str());
