@@ -16,12 +16,14 @@ export NODE_PATH=/usr/share/nodejs
 bash "$root/scripts/web/debian-sources.sh" "$deps/src"
 bash "$root/scripts/web/wasm-libraries.sh" "$deps/src" "$deps/prefix" "$jobs"
 bash "$root/scripts/web/subset-fonts.sh" "$deps/fonts"
-# The page's file system holds the cut-down fonts at the paths the native build reads them from.
+bash "$root/scripts/web/test-driver.sh" "$build/test-driver"
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 # -O2: -O3 makes a larger module for no speed the game can see; -Oz is a quarter the speed.
 # stb is found on the compiler's default path natively; here it is in the prefix.
 # PKG_CONFIG_LIBDIR replaces the host's search path, so the host's libsodium is never picked up.
+# The page's file system holds the cut-down fonts at the paths the native build reads them from.
+# The browser tests compare the simulator for Node with the native one, when it has been built.
 PKG_CONFIG_LIBDIR="$deps/prefix/lib/pkgconfig" emcmake cmake -S "$root" -B "$build" \
   -DCMAKE_BUILD_TYPE=Release -DSKELVANE_WERROR="$werror" \
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
@@ -29,6 +31,7 @@ PKG_CONFIG_LIBDIR="$deps/prefix/lib/pkgconfig" emcmake cmake -S "$root" -B "$bui
   -DSKELVANE_BUILD_TESTS=OFF -DSKELVANE_BUILD_BENCH=OFF -DSKELVANE_BUILD_WINDOW=OFF \
   -DCMAKE_FIND_ROOT_PATH="$deps/prefix" -DCMAKE_PREFIX_PATH="$deps/prefix" \
   -DSKELVANE_WEB_FONT_DIR="$deps/fonts" \
+  -DSKELVANE_NATIVE_SIM="${SKELVANE_BUILD_DIR:-$root/build}/app/sim/skelvane-sim" \
   -DSKELVANE_FONT_REGULAR=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
   -DSKELVANE_FONT_BOLD=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf \
   "-DCMAKE_CROSSCOMPILING_EMULATOR=/usr/bin/node;--no-experimental-fetch" "$@"

@@ -23,7 +23,7 @@ if [ ! -f "$prefix/lib/libsqlite3.a" ]; then
   # One thread, no loadable extensions: a browser page has neither.
   emcc "${cflags[@]}" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c "$tree/sqlite3.c" -o "$work/sqlite3.o"
   emar rcs "$prefix/lib/libsqlite3.a" "$work/sqlite3.o"
-  cp "$tree/sqlite3.h" "$tree/sqlite3ext.h" "$prefix/include/"
+  cp -p "$tree/sqlite3.h" "$tree/sqlite3ext.h" "$prefix/include/"
 fi
 
 # --- libsodium: the portable C of every primitive; its own build would only pick the same files. ---
@@ -54,7 +54,7 @@ PC
 
 # --- Header-only libraries, straight from the host's Debian packages. ---
 rm -rf "$prefix/include/nlohmann" "$prefix/include/fmt" "$prefix/include/stb"
-cp -r /usr/include/nlohmann /usr/include/fmt /usr/include/stb "$prefix/include/"
+cp -a /usr/include/nlohmann /usr/include/fmt /usr/include/stb "$prefix/include/"  # their own times: no rebuild
 package() {  # name, target, compile definition for its users, version
   mkdir -p "$prefix/lib/cmake/$1"
   cat > "$prefix/lib/cmake/$1/$1-config.cmake" <<CM

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window/window_input_source.h"
+#include "app/common/window_input_source.h"
 #include "engine/backends/sdl/mouse_touch_emulation.h"
 #include "engine/input/input_tracker.h"
 #include "game/core/gesture_settings.h"

@@ -18,6 +18,10 @@ EM_JS(void, ResumeWebAudio, (), {
     AL.currentCtx.audioCtx.resume();
 });
 
+EM_JS(bool, WebAudioRunning, (), {
+  return typeof AL !== 'undefined' && !!AL.currentCtx && AL.currentCtx.audioCtx.state === 'running';
+});
+
 }  // namespace
 
 WebAudioDevice::WebAudioDevice(Mixer& mixer) : mixer_(mixer), mix_(kBufferFrames * Mixer::kOutputChannels) {
@@ -56,8 +60,10 @@ void WebAudioDevice::Queue(ALuint buffer) {
   alSourceQueueBuffers(source_, 1, &buffer);
 }
 
+bool WebAudioDevice::Running() const { return context_ && WebAudioRunning(); }
+
 void WebAudioDevice::Pump() {
-  if (!context_) return;
+  if (!Running()) return;
   ALint processed = 0;
   alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
   for (; processed > 0; --processed) {

@@ -33,6 +33,8 @@ class WebAudioDevice {
   WebAudioDevice& operator=(const WebAudioDevice&) = delete;
 
   bool IsOpen() const { return context_ != nullptr; }
+  // Whether the browser plays it: open, and started by a user gesture.
+  bool Running() const;
   // Tops the queue up; once a frame.
   void Pump();
   // Starts the browser's sound after a user gesture; harmless when it already runs.
