@@ -34,8 +34,7 @@ void EngineRuntime::AdvanceSound(double realSeconds) {
   const int frames = static_cast<int>(std::floor(soundOwed_));
   if (frames <= 0) return;
   soundOwed_ -= frames;
-  discard_.resize(static_cast<size_t>(frames) * engine::Mixer::kOutputChannels);
-  mixer_.Mix(discard_.data(), frames);
+  mixer_.Advance(frames);
 }
 
 }  // namespace app

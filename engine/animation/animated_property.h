@@ -43,6 +43,11 @@ struct AnimatedProperty {
   // Reads / writes every channel of the found object at once.
   std::function<void(Object&, float*)> read;
   std::function<void(Object&, const float*)> write;
+  // Optional: copies kMaxChannels floats of what the object holds for the property, as it keeps it,
+  // for a property whose read converts (a rotation kept as a quaternion and read as Euler angles). An
+  // animator compares it each frame to tell whether anything else has changed the property since its
+  // last write, far cheaper than reading the property back.
+  std::function<void(Object&, float*)> stored;
 
   int ChannelCount() const { return channels.empty() ? 1 : static_cast<int>(channels.size()); }
 };
