@@ -9,11 +9,11 @@
 namespace game {
 
 void AiManager::OnCreate() {
-  newGameToken_ = GameManager::OnNewGameEvent.Subscribe([this] { NewGame(); });
+  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { NewGame(); });
   NewGame();
 }
 
-void AiManager::OnDestroy() { GameManager::OnNewGameEvent.Unsubscribe(newGameToken_); }
+void AiManager::OnDestroy() { onNewGame_.Reset(); }
 
 void AiManager::NewGame() {
   gameTime_ = 0;

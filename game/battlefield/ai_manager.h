@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/subscription.h"
 #include "engine/core/object.h"
 
 namespace game {
@@ -39,7 +40,7 @@ class AiManager : public engine::Component {
 
  private:
   float gameTime_ = 0;
-  engine::EventToken newGameToken_ = 0;
+  engine::Subscription onNewGame_;
 };
 
 }  // namespace game

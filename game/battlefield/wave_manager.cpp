@@ -29,7 +29,7 @@ int PlayerLevel() { return Battlefield::Hooks.playerLevel ? Battlefield::Hooks.p
 
 void WaveManager::OnCreate() {
   Singleton::OnCreate();
-  newGameToken_ = GameManager::OnNewGameEvent.Subscribe([this] { NewGame(); });
+  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { NewGame(); });
   Battlefield::Hooks.onUnitDie = [this](int key) { OnUnitDie(key); };
   Battlefield::Hooks.addWaveSpeed = [this](float delta) { AddSpeed(delta); };
   std::stable_sort(UnitConfigs.begin(), UnitConfigs.end(),
@@ -39,7 +39,7 @@ void WaveManager::OnCreate() {
 
 void WaveManager::OnDestroy() {
   Singleton::OnDestroy();
-  GameManager::OnNewGameEvent.Unsubscribe(newGameToken_);
+  onNewGame_.Reset();
   Battlefield::Hooks.onUnitDie = nullptr;
   Battlefield::Hooks.addWaveSpeed = nullptr;
 }

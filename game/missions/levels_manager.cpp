@@ -38,8 +38,8 @@ void LevelsManager::OnCreate() {
     // Every time: the first mission is always playable.
     VellPlayerPrefs::SetLevelUnlocked(first->name(), true);
   }
-  gameOverToken_ = GameManager::OnGameOverEvent.Subscribe([] {});
-  newGameToken_ = GameManager::OnNewGameEvent.Subscribe([this] { NewGame(); });
+  onGameOver_ = GameManager::OnGameOverEvent.Listen([] {});
+  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { NewGame(); });
   GameManager::Hooks.currentMissionIndex = [this]() -> std::optional<int> {
     if (!currentLevel) return std::nullopt;
     return currentLevel->index;
@@ -53,8 +53,8 @@ void LevelsManager::OnCreate() {
 
 void LevelsManager::OnDestroy() {
   Singleton::OnDestroy();
-  GameManager::OnGameOverEvent.Unsubscribe(gameOverToken_);
-  GameManager::OnNewGameEvent.Unsubscribe(newGameToken_);
+  onGameOver_.Reset();
+  onNewGame_.Reset();
   GameManager::Hooks.currentMissionIndex = nullptr;
   GameManager::Hooks.isSuccess = nullptr;
   Battlefield::Hooks.currentMission = nullptr;
