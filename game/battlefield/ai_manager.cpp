@@ -13,8 +13,6 @@ void AiManager::OnCreate() {
   NewGame();
 }
 
-void AiManager::OnDestroy() { onNewGame_.Reset(); }
-
 void AiManager::NewGame() {
   gameTime_ = 0;
   for (SpawnConfig& config : SpawnConfigs) {

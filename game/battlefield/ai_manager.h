@@ -36,7 +36,6 @@ class AiManager : public engine::Component {
 
   void OnCreate() override;
   void OnUpdate() override;
-  void OnDestroy() override;
 
  private:
   float gameTime_ = 0;

@@ -13,11 +13,6 @@ void BossManager::OnCreate() {
   onGameOver_ = GameManager::OnGameOverEvent.Listen([this] { OnGameOver(); });
 }
 
-void BossManager::OnDestroy() {
-  Singleton::OnDestroy();
-  onNewGame_.Reset();
-  onGameOver_.Reset();
-}
 
 void BossManager::NewGame() {
   // A restart begins the sequence again rather than running two at once.

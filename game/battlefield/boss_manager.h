@@ -29,7 +29,6 @@ class BossManager : public Singleton<BossManager> {
   void OnGameOver();
 
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
   engine::Routine SpawnBosses();

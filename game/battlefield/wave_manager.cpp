@@ -30,18 +30,9 @@ int PlayerLevel() { return Battlefield::Hooks.playerLevel ? Battlefield::Hooks.p
 void WaveManager::OnCreate() {
   Singleton::OnCreate();
   onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { NewGame(); });
-  Battlefield::Hooks.onUnitDie = [this](int key) { OnUnitDie(key); };
-  Battlefield::Hooks.addWaveSpeed = [this](float delta) { AddSpeed(delta); };
   std::stable_sort(UnitConfigs.begin(), UnitConfigs.end(),
                    [](const UnitConfig& a, const UnitConfig& b) { return a.Cost > b.Cost; });
   NewGame();
-}
-
-void WaveManager::OnDestroy() {
-  Singleton::OnDestroy();
-  onNewGame_.Reset();
-  Battlefield::Hooks.onUnitDie = nullptr;
-  Battlefield::Hooks.addWaveSpeed = nullptr;
 }
 
 void WaveManager::NewGame() {

@@ -80,7 +80,6 @@ class WaveManager : public Singleton<WaveManager> {
 
   void OnCreate() override;
   void OnUpdate() override;
-  void OnDestroy() override;
 
  private:
   void ReleaseDue(Wave& wave, float d);

@@ -38,26 +38,7 @@ void LevelsManager::OnCreate() {
     // Every time: the first mission is always playable.
     VellPlayerPrefs::SetLevelUnlocked(first->name(), true);
   }
-  onGameOver_ = GameManager::OnGameOverEvent.Listen([] {});
   onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { NewGame(); });
-  GameManager::Hooks.currentMissionIndex = [this]() -> std::optional<int> {
-    if (!currentLevel) return std::nullopt;
-    return currentLevel->index;
-  };
-  GameManager::Hooks.isSuccess = [this] { return static_cast<bool>(IsSuccess); };
-  Battlefield::Hooks.currentMission = [this]() -> std::optional<MissionWaves> {
-    if (!currentLevel) return std::nullopt;
-    return MissionWaves{currentLevel->index, &currentLevel->SpecialWaves, currentLevel->AllowDynamicsWaves};
-  };
-}
-
-void LevelsManager::OnDestroy() {
-  Singleton::OnDestroy();
-  onGameOver_.Reset();
-  onNewGame_.Reset();
-  GameManager::Hooks.currentMissionIndex = nullptr;
-  GameManager::Hooks.isSuccess = nullptr;
-  Battlefield::Hooks.currentMission = nullptr;
 }
 
 Level* LevelsManager::FindLevel(int index) {

@@ -47,7 +47,6 @@ class LevelsManager : public Singleton<LevelsManager> {
 
   void OnCreate() override;
   void OnLateUpdate() override;
-  void OnDestroy() override;
 
  private:
   void NewGame();
@@ -55,7 +54,6 @@ class LevelsManager : public Singleton<LevelsManager> {
 
   Level* currentLevel = nullptr;
   engine::Subscription onNewGame_;
-  engine::Subscription onGameOver_;
 };
 
 }  // namespace game
