@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game's balance at a glance: every mission played headless by the idle player, by the bot with
 # the spells a new player owns, and by the bot with every default spell at rank 2 and at rank 3, over
-# several seeds; then survival by the idle player and by the bot. Writes the table to docs/balance.md
+# several seeds; then survival by each of them. Writes the table to docs/balance.md
 # (or the file given by --out). Uses the built skelvane-sim (bash scripts/build.sh first).
 #
 #   bash scripts/balance.sh [--seeds N] [--jobs N] [--out FILE] [--missions FIRST-LAST]
@@ -32,6 +32,10 @@ command -v jq >/dev/null || { echo "balance.sh: needs jq (bash scripts/install-d
 content="$root/content"
 if [ -z "$last" ]; then
   last=$(jq '[.objects[] | .components[]? | select(.type == "LevelsManager") | .Levels[].index] | max' "$content/scenes/Game.json")
+fi
+if [ "$first" -gt "$last" ]; then
+  echo "balance.sh: --missions $first-$last: the first mission comes after the last" >&2
+  exit 2
 fi
 bosses=$(jq -c '[.objects[] | .components[]? | select(.type == "LevelsManager") | .Levels[] | select(.IsBossLevel) | .index | tostring]' "$content/scenes/Game.json")
 # The upgraded bots own the default spell of each collection at rank 2 or 3, as a player who spent
