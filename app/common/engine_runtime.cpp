@@ -11,6 +11,7 @@ EngineRuntime::~EngineRuntime() = default;
 void EngineRuntime::LoadLibraries(const std::filesystem::path& contentDir) {
   clips_.LoadFolder(contentDir / "sounds");
   controllers_.LoadFolder(contentDir / "animation");
+  sprites_.Load(contentDir);
 }
 
 void EngineRuntime::Attach(engine::World& world) {

@@ -1,8 +1,9 @@
 #pragma once
 // The engine's services for one run of the game, in the frame phases the world steps them in: input
 // (from whatever source the executable gives: a script, the window), physics, animation, particles,
-// and the sound mixer with the game's clips. The clip and controller libraries are loaded before the
-// content, because templates and scenes name clips and controllers and are checked when they load.
+// and the sound mixer with the game's clips. The clip, controller and sprite libraries are loaded
+// before the content, because templates and scenes name clips, controllers and sprites and are checked
+// when they load.
 //
 // Sound time advances only by mixing. A window's sound device mixes on its own thread; a run without
 // one (the simulator, a window with no sound device) mixes each frame's worth here and drops it, so a
@@ -20,6 +21,7 @@
 #include "engine/input/input_system.h"
 #include "engine/particles/particle_system_updater.h"
 #include "engine/physics/physics_system.h"
+#include "engine/ui/sprite_catalogue.h"
 
 namespace app {
 
@@ -30,7 +32,8 @@ class EngineRuntime {
   EngineRuntime(const EngineRuntime&) = delete;
   EngineRuntime& operator=(const EngineRuntime&) = delete;
 
-  // Loads content/sounds and content/animation (throws engine::ContentError for bad files).
+  // Loads content/sounds, content/animation and content/sprites (throws engine::ContentError for bad
+  // files).
   void LoadLibraries(const std::filesystem::path& contentDir);
   // Adds every system to the world, each in its phase.
   void Attach(engine::World& world);
@@ -44,11 +47,13 @@ class EngineRuntime {
 
   engine::Mixer& mixer() { return mixer_; }
   engine::InputSystem& input() { return input_; }
+  const engine::SpriteCatalogue& sprites() const { return sprites_; }
 
  private:
   engine::Mixer mixer_;
   engine::AudioClipLibrary clips_;
   engine::AnimatorControllerLibrary controllers_;
+  engine::SpriteCatalogue sprites_;
   engine::InputSystem input_;
   std::unique_ptr<engine::PhysicsSystem> physics_;
   engine::AnimationSystem animation_;

@@ -2,6 +2,7 @@
 
 #include "app/common/store_notices_content.h"
 #include "engine/core/random.h"
+#include "engine/ui/canvas.h"
 #include "game/core/game_platform.h"
 
 namespace app {
@@ -25,6 +26,8 @@ void GameHost::Prepare() {
   settings.storeNotices = LoadStoreNotices(options_.contentDir);
   services_ = platform::MakeLocalServices(settings);
   game::GamePlatform::Attach(services_);
+  const engine::Vec2 screen{static_cast<float>(options_.screenWidth), static_cast<float>(options_.screenHeight)};
+  engine::Canvas::SetScreen({screen, {{0, 0}, screen}});
   runtime_.LoadLibraries(options_.contentDir);
   content_.Load(options_.contentDir);
   content_.ValidateScenes();

@@ -21,7 +21,10 @@
 #include "engine/effects/light.h"
 #include "engine/render/font_atlas.h"
 #include "engine/render/image.h"
+#include "engine/render/sprite_atlas.h"
 #include "engine/scene_render/scene_frame_builder.h"
+#include "engine/ui/canvas_frame_builder.h"
+#include "engine/ui/sprite_catalogue.h"
 #include "game/core/application_settings.h"
 #include "game/core/game_settings.h"
 
@@ -41,9 +44,17 @@ engine::FrameTarget TargetOf(const engine::ScreenMapping& screen) {
 // The loop: events, one step of the game, one frame drawn. A run with a frame count steps by the fixed
 // --dt and renders as fast as it can; an open-ended one steps by the real time each frame took.
 int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& renderer,
-         const app::WindowOptions& windowOptions, engine::InputSource* script) {
+         const engine::FontAtlas& font, const app::WindowOptions& windowOptions, engine::InputSource* script) {
   using namespace engine;
   SceneFrameBuilder builder(renderer);
+  std::vector<SpriteSource> sprites;
+  std::string spriteError;
+  const SpriteCatalogue& catalogue = host.engine().sprites();
+  if (!LoadSpritePixels(catalogue, windowOptions.spriteDir, sprites, spriteError))
+    return Fail(spriteError + " (--sprites " + windowOptions.spriteDir + ")");
+  const SpriteAtlas spriteAtlas = SpriteAtlas::Pack(sprites);
+  renderer.SetSpritePage(spriteAtlas.Pixels());
+  CanvasFrameBuilder canvases(&spriteAtlas, &catalogue, &font);
   DesktopInput desktop;
   app::WindowInputSource input(desktop, script);
   host.engine().SetInputSource(&input);
@@ -76,6 +87,7 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
     host.Step(step);
 
     builder.Build(host.world(), TargetOf(window.Screen()), frame);
+    canvases.Build(host.world(), frame);
     renderer.BeginFrame();
     renderer.Submit(frame);
     ++frames;
@@ -153,7 +165,7 @@ int main(int argc, char** argv) {
         return 2;
       }
     }
-    return Play(host, *window, *renderer, windowOptions, host.options().inputFile.empty() ? nullptr : &script.source());
+    return Play(host, *window, *renderer, *atlas, windowOptions, host.options().inputFile.empty() ? nullptr : &script.source());
   } catch (const engine::ContentError& e) {
     std::fprintf(stderr, "%s: bad content: %s\n", kProgram, e.what());
     return 3;

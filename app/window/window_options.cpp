@@ -11,6 +11,7 @@ const std::vector<FlagDefinition>& WindowFlags() {
       {"frames", true, "N          run N frames with the fixed step (--dt) as fast as they render, then quit"},
       {"shadows", true, "on|off    the game's shadow setting (saved, as the options screen saves it)"},
       {"fullscreen", false, "      start fullscreen (F11 switches at any time)"},
+      {"sprites", true, "DIR          the content's rasterised sprites (default: the build's, of content/)"},
   };
   return flags;
 }
@@ -42,6 +43,12 @@ bool ParseWindowOptions(const std::vector<std::pair<std::string, std::string>>& 
       o.shadows = value == "on";
     } else if (name == "fullscreen") {
       o.fullscreen = true;
+    } else if (name == "sprites") {
+      if (value.empty()) {
+        error = "--sprites: expected a folder";
+        return false;
+      }
+      o.spriteDir = value;
     }
   }
   if (!o.screenshotPath.empty() && !framesGiven) o.frames = kScreenshotDefaultFrames;

@@ -5,24 +5,98 @@
 #include "engine/animation/animated_property.h"
 #include "engine/core/bounded_field.h"
 #include "engine/core/reflection.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/hit_filter.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/safe_area.h"
+#include "engine/ui/shadow.h"
+#include "engine/ui/sprite_catalogue.h"
 
 namespace engine {
+namespace {
+
+// A point given as shares of a rectangle: both coordinates from 0 to 1.
+struct UnitSquareCodec final : FieldTraits<Vec2> {
+  void Load(const nlohmann::json& value, void* field, LoadContext& ctx) const override {
+    FieldTraits<Vec2>::Load(value, field, ctx);
+    const Vec2 v = *static_cast<const Vec2*>(field);
+    if (!(v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1))
+      throw FieldError("expected [x, y] with each from 0 to 1 (a share of the rectangle)");
+  }
+};
+
+void RegisterLayoutGroup(TypeBuilder<LayoutGroup> b) {
+  using G = LayoutGroup;
+  b.Field("PaddingLeft", &G::paddingLeft)
+      .Field("PaddingRight", &G::paddingRight)
+      .Field("PaddingTop", &G::paddingTop)
+      .Field("PaddingBottom", &G::paddingBottom)
+      .Field("Spacing", &G::spacing)
+      .Field("ChildAlignment", &G::childAlignment)
+      .Field("ChildControlWidth", &G::childControlWidth)
+      .Field("ChildControlHeight", &G::childControlHeight)
+      .Field("ChildForceExpandWidth", &G::childForceExpandWidth)
+      .Field("ChildForceExpandHeight", &G::childForceExpandHeight);
+}
+
+}  // namespace
 
 void RegisterUiTypes(TypeRegistry& registry) {
   static const BoundedFloatCodec unitInterval(FloatLimit{0, true}, FloatLimit{1, true});
+  static const UnitSquareCodec unitSquare;
+  static const SpriteNameCodec spriteName;
+  registry.Component<RectTransform>("RectTransform")
+      .Field("AnchorMin", &RectTransform::anchorMin, {.codec = &unitSquare})
+      .Field("AnchorMax", &RectTransform::anchorMax, {.codec = &unitSquare})
+      .Field("Pivot", &RectTransform::pivot, {.codec = &unitSquare})
+      .Field("AnchoredPosition", &RectTransform::anchoredPosition)
+      .Field("SizeDelta", &RectTransform::sizeDelta);
+  registry.Component<Canvas>("Canvas").Field("RenderMode", &Canvas::renderMode).Field("SortOrder", &Canvas::sortOrder);
+  registry.Component<SafeArea>("SafeArea");
+  registry.Component<RectMask>("RectMask");
+  registry.Component<Shadow>("Shadow").Field("EffectColor", &Shadow::effectColor).Field("Distance", &Shadow::distance);
+  registry.Component<HitFilter>("HitFilter");
+  registry.Component<HoleHitFilter>("HoleHitFilter").Base<HitFilter>().Field("Hole", &HoleHitFilter::hole);
+  registry.Component<Graphic>("Graphic").Field("Color", &Graphic::color).Field("RaycastTarget", &Graphic::raycastTarget);
   registry.Component<Image>("Image")
-      .Field("Sprite", &Image::sprite)
-      .Field("Color", &Image::color)
+      .Base<Graphic>()
+      .Field("Sprite", &Image::sprite, {.codec = &spriteName})
       .Field("Type", &Image::type)
+      .Field("FillMethod", &Image::fillMethod)
+      .Field("FillOrigin", &Image::fillOrigin)
+      .Field("FillClockwise", &Image::fillClockwise)
       .Field("FillAmount", &Image::fillAmount_, {.codec = &unitInterval});
   registry.Component<CanvasGroup>("CanvasGroup")
       .Field("Alpha", &CanvasGroup::alpha, {.codec = &unitInterval})
       .Field("BlocksRaycasts", &CanvasGroup::blocksRaycasts)
       .Field("Interactable", &CanvasGroup::interactable);
+  RegisterLayoutGroup(registry.Component<LayoutGroup>("LayoutGroup"));
+  registry.Component<VerticalLayoutGroup>("VerticalLayoutGroup").Base<LayoutGroup>();
+  registry.Component<HorizontalLayoutGroup>("HorizontalLayoutGroup").Base<LayoutGroup>();
+  registry.Component<LayoutElement>("LayoutElement")
+      .Field("IgnoreLayout", &LayoutElement::ignoreLayout)
+      .Field("MinWidth", &LayoutElement::minWidth)
+      .Field("MinHeight", &LayoutElement::minHeight)
+      .Field("PreferredWidth", &LayoutElement::preferredWidth)
+      .Field("PreferredHeight", &LayoutElement::preferredHeight)
+      .Field("FlexibleWidth", &LayoutElement::flexibleWidth)
+      .Field("FlexibleHeight", &LayoutElement::flexibleHeight);
+  registry.Component<ContentSizeFitter>("ContentSizeFitter")
+      .Field("HorizontalFit", &ContentSizeFitter::horizontalFit)
+      .Field("VerticalFit", &ContentSizeFitter::verticalFit);
 
   AnimatedPropertyRegistry& animated = AnimatedPropertyRegistry::Global();
+  animated.AddComponent<RectTransform>(
+      "RectTransform.anchoredPosition", "xy",
+      [](const RectTransform& r, float* v) { v[0] = r.anchoredPosition.x, v[1] = r.anchoredPosition.y; },
+      [](RectTransform& r, const float* v) { r.anchoredPosition = {v[0], v[1]}; });
+  animated.AddComponent<RectTransform>(
+      "RectTransform.sizeDelta", "xy", [](const RectTransform& r, float* v) { v[0] = r.sizeDelta.x, v[1] = r.sizeDelta.y; },
+      [](RectTransform& r, const float* v) { r.sizeDelta = {v[0], v[1]}; });
   animated.AddComponent<Image>(
       "Image.color", "rgba", [](const Image& i, float* v) { std::copy_n(&i.color.r, 4, v); },
       [](Image& i, const float* v) { std::copy_n(v, 4, &i.color.r); });
