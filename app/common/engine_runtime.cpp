@@ -2,16 +2,26 @@
 
 #include <cmath>
 
+#include "engine/core/content_error.h"
+#include "engine/ui/text.h"
+
 namespace app {
 
 EngineRuntime::EngineRuntime() : clips_(mixer_.SampleRate()) { mixer_.MakeCurrent(); }
 
-EngineRuntime::~EngineRuntime() = default;
+EngineRuntime::~EngineRuntime() { engine::Text::SetFont(nullptr); }
 
 void EngineRuntime::LoadLibraries(const std::filesystem::path& contentDir) {
   clips_.LoadFolder(contentDir / "sounds");
   controllers_.LoadFolder(contentDir / "animation");
   sprites_.Load(contentDir);
+  texts_.Load(contentDir);
+  if (!font_) {
+    std::string error;
+    font_ = engine::FontAtlas::Bake(engine::DefaultFontAtlasSettings(), error);
+    if (!font_) throw engine::ContentError(error);
+  }
+  engine::Text::SetFont(&*font_);
 }
 
 void EngineRuntime::Attach(engine::World& world) {

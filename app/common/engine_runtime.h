@@ -11,6 +11,7 @@
 // either way.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/animation/animation_system.h"
@@ -21,7 +22,9 @@
 #include "engine/input/input_system.h"
 #include "engine/particles/particle_system_updater.h"
 #include "engine/physics/physics_system.h"
+#include "engine/render/font_atlas.h"
 #include "engine/ui/sprite_catalogue.h"
+#include "engine/ui/text_table.h"
 
 namespace app {
 
@@ -32,8 +35,8 @@ class EngineRuntime {
   EngineRuntime(const EngineRuntime&) = delete;
   EngineRuntime& operator=(const EngineRuntime&) = delete;
 
-  // Loads content/sounds, content/animation and content/sprites (throws engine::ContentError for bad
-  // files).
+  // Loads content/sounds, content/animation, content/sprites and content/texts, and bakes the font
+  // labels are measured with (throws engine::ContentError for bad files or a missing font).
   void LoadLibraries(const std::filesystem::path& contentDir);
   // Adds every system to the world, each in its phase.
   void Attach(engine::World& world);
@@ -48,12 +51,17 @@ class EngineRuntime {
   engine::Mixer& mixer() { return mixer_; }
   engine::InputSystem& input() { return input_; }
   const engine::SpriteCatalogue& sprites() const { return sprites_; }
+  const engine::TextTable& texts() const { return texts_; }
+  // The font labels are measured with (the window draws with its own bake of the same faces).
+  const engine::FontAtlas& font() const { return *font_; }
 
  private:
   engine::Mixer mixer_;
   engine::AudioClipLibrary clips_;
   engine::AnimatorControllerLibrary controllers_;
   engine::SpriteCatalogue sprites_;
+  engine::TextTable texts_;
+  std::optional<engine::FontAtlas> font_;
   engine::InputSystem input_;
   std::unique_ptr<engine::PhysicsSystem> physics_;
   engine::AnimationSystem animation_;

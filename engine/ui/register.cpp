@@ -15,6 +15,8 @@
 #include "engine/ui/safe_area.h"
 #include "engine/ui/shadow.h"
 #include "engine/ui/sprite_catalogue.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_table.h"
 
 namespace engine {
 namespace {
@@ -49,6 +51,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
   static const BoundedFloatCodec unitInterval(FloatLimit{0, true}, FloatLimit{1, true});
   static const UnitSquareCodec unitSquare;
   static const SpriteNameCodec spriteName;
+  static const TextKeyCodec textKey;
   registry.Component<RectTransform>("RectTransform")
       .Field("AnchorMin", &RectTransform::anchorMin, {.codec = &unitSquare})
       .Field("AnchorMax", &RectTransform::anchorMax, {.codec = &unitSquare})
@@ -70,6 +73,20 @@ void RegisterUiTypes(TypeRegistry& registry) {
       .Field("FillOrigin", &Image::fillOrigin)
       .Field("FillClockwise", &Image::fillClockwise)
       .Field("FillAmount", &Image::fillAmount_, {.codec = &unitInterval});
+  registry.Component<Text>("Text")
+      .Base<Graphic>()
+      .Field("Text", &Text::text_)
+      .Field("Key", &Text::key, {.codec = &textKey})
+      .Field("FontSize", &Text::fontSize)
+      .Field("Alignment", &Text::alignment)
+      .Field("Wrap", &Text::wrap)
+      .Field("Bold", &Text::bold)
+      .Field("RichText", &Text::richText)
+      .Field("MaxVisibleCharacters", &Text::maxVisibleCharacters)
+      .Field("LineSpacing", &Text::lineSpacing)
+      .Field("UseGradient", &Text::useGradient)
+      .Field("GradientTop", &Text::gradientTop)
+      .Field("GradientBottom", &Text::gradientBottom);
   registry.Component<CanvasGroup>("CanvasGroup")
       .Field("Alpha", &CanvasGroup::alpha, {.codec = &unitInterval})
       .Field("BlocksRaycasts", &CanvasGroup::blocksRaycasts)
@@ -103,6 +120,9 @@ void RegisterUiTypes(TypeRegistry& registry) {
   animated.AddComponent<Image>(
       "Image.fillAmount", "", [](const Image& i, float* v) { v[0] = i.FillAmount(); },
       [](Image& i, const float* v) { i.SetFillAmount(v[0]); });
+  animated.AddComponent<Text>(
+      "Text.color", "rgba", [](const Text& t, float* v) { std::copy_n(&t.color.r, 4, v); },
+      [](Text& t, const float* v) { std::copy_n(v, 4, &t.color.r); });
   animated.AddComponent<CanvasGroup>(
       "CanvasGroup.alpha", "", [](const CanvasGroup& g, float* v) { v[0] = g.alpha; },
       [](CanvasGroup& g, const float* v) { g.alpha = std::clamp(v[0], 0.0f, 1.0f); });

@@ -4,6 +4,8 @@
 //   RectTransform  AnchorMin, AnchorMax, Pivot (each [x, y] from 0 to 1), AnchoredPosition, SizeDelta
 //   Canvas         RenderMode ("ScreenSpace", "WorldSpace"), SortOrder
 //   Image          Color, RaycastTarget, Sprite, Type, FillMethod, FillOrigin, FillClockwise, FillAmount
+//   Text           Color, RaycastTarget, Text, Key, FontSize, Alignment, Wrap, Bold, RichText,
+//                  MaxVisibleCharacters, LineSpacing, UseGradient, GradientTop, GradientBottom
 //   CanvasGroup    Alpha, BlocksRaycasts, Interactable
 //   Shadow         EffectColor, Distance;  HoleHitFilter  Hole;  RectMask, SafeArea  (none)
 //   Vertical/HorizontalLayoutGroup  PaddingLeft, PaddingRight, PaddingTop, PaddingBottom, Spacing,
@@ -13,7 +15,7 @@
 //                  FlexibleHeight
 //   ContentSizeFitter  HorizontalFit, VerticalFit ("Unconstrained", "MinSize", "PreferredSize")
 // Animatable: "RectTransform.anchoredPosition" and "RectTransform.sizeDelta" (xy), "Image.color"
-// (rgba), "Image.fillAmount", "CanvasGroup.alpha".
+// (rgba), "Image.fillAmount", "Text.color" (rgba), "CanvasGroup.alpha".
 namespace engine {
 
 class TypeRegistry;

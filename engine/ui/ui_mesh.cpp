@@ -38,10 +38,10 @@ void UiMesh::Emit(Vec2 p, Vec2 uv, Color c, UiPage page) {
   out_.push_back({p + state.offset, uv, c, page});
 }
 
-void UiMesh::AddRect(const Rect& rect, Vec2 uvTopLeft, Vec2 uvBottomRight, Color color, UiPage page) {
+void UiMesh::AddRect(const Rect& rect, Vec2 uvTopLeft, Vec2 uvBottomRight, Color bottom, Color top, UiPage page) {
   Rect r{rect.min + state.offset, rect.max + state.offset};
   Rect shown = state.clipped ? r.Intersection(state.clip) : r;
-  if (shown.IsEmpty() || color.a * state.alpha <= 0) return;
+  if (shown.IsEmpty() || std::max(bottom.a, top.a) * state.alpha <= 0) return;
   auto uvAt = [&](Vec2 p) {
     const float u = r.Width() > 0 ? (p.x - r.min.x) / r.Width() : 0.0f;
     const float v = r.Height() > 0 ? (r.max.y - p.y) / r.Height() : 0.0f;
@@ -50,7 +50,10 @@ void UiMesh::AddRect(const Rect& rect, Vec2 uvTopLeft, Vec2 uvBottomRight, Color
   const Vec2 offset = state.offset;
   state.offset = {};
   const Vec2 corners[4] = {shown.min, {shown.max.x, shown.min.y}, shown.max, {shown.min.x, shown.max.y}};
-  for (Vec2 p : corners) Emit(p, uvAt(p), color, page);
+  for (Vec2 p : corners) {
+    const float t = r.Height() > 0 ? (p.y - r.min.y) / r.Height() : 0.0f;
+    Emit(p, uvAt(p), bottom == top ? bottom : Lerp(bottom, top, t), page);
+  }
   state.offset = offset;
 }
 

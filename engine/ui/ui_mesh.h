@@ -46,7 +46,11 @@ class UiMesh {
   UiDrawState state;
 
   // An axis-aligned quad; uvTopLeft and uvBottomRight map onto its top-left and bottom-right corners.
-  void AddRect(const Rect& rect, Vec2 uvTopLeft, Vec2 uvBottomRight, Color color, UiPage page);
+  void AddRect(const Rect& rect, Vec2 uvTopLeft, Vec2 uvBottomRight, Color color, UiPage page) {
+    AddRect(rect, uvTopLeft, uvBottomRight, color, color, page);
+  }
+  // The same with a colour for its bottom edge and one for its top, blended between.
+  void AddRect(const Rect& rect, Vec2 uvTopLeft, Vec2 uvBottomRight, Color bottom, Color top, UiPage page);
   // A convex polygon (at most 8 corners, counter-clockwise or clockwise) with an atlas coordinate each,
   // drawn as a fan of quads; clipped like the rest.
   void AddPolygon(std::span<const Vec2> corners, std::span<const Vec2> uvs, Color color, UiPage page);

@@ -13,6 +13,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/register.h"
 #include "engine/ui/sprite_catalogue.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_table.h"
 
 namespace ui_test {
 namespace {
@@ -29,12 +31,15 @@ class UiContent : public ::testing::Test {
   fs::path root = fs::temp_directory_path() / ("skelvane-ui-content-" + std::to_string(getpid()) + "-" +
                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
   SpriteCatalogue sprites;
+  TextTable texts;
   ContentLibrary library;
 
   void SetUp() override {
     RegisterUiTypes(TypeRegistry::Global());
     fs::create_directories(root / "templates");
     fs::create_directories(root / "sprites");
+    fs::create_directories(root / "texts");
+    std::ofstream(root / "texts" / "menus.json") << R"({"PlayButton": "Play", "MissionTitle": "Mission {0}"})";
     std::ofstream(root / "sprites" / "panel.svg") << "<svg/>";
     std::ofstream(root / "sprites" / "coin.svg") << "<svg/>";
   }
@@ -44,6 +49,7 @@ class UiContent : public ::testing::Test {
   std::string LoadError() {
     try {
       sprites.Load(root);
+      texts.Load(root);
       library.Load(root);
     } catch (const ContentError& e) {
       return e.what();
@@ -65,6 +71,16 @@ TEST_F(UiContent, AKnownSpriteLoadsAndTheSheetNumbersTextSprites) {
   EXPECT_EQ(sprites.Find("Panel")->border.w, 32);
   EXPECT_EQ(sprites.TextSprite(1)->name, "Coin");
   EXPECT_EQ(sprites.TextSprite(2), nullptr);
+}
+
+TEST_F(UiContent, ALabelNamesItsTextByKey) {
+  Write("sprites/sprites.json", kSprites);
+  Write("templates/Label.json", R"({"components": [{"type": "RectTransform"}, {"type": "Text", "Key": "PlayButton"}]})");
+  ASSERT_EQ(LoadError(), "");
+  World world;
+  GameObject& label = world.Instantiate(*library.Template("Label"));
+  EXPECT_EQ(label.GetComponent<Text>()->text(), "Play");
+  EXPECT_EQ(texts.Get("MissionTitle"), "Mission {0}");
 }
 
 struct BadContent {
@@ -95,6 +111,12 @@ const BadContent kBadContent[] = {
     {"a file outside the sprites folder", "sprites/sprites.json",
      R"({"sprites": [{"name": "Up", "file": "../templates/x.svg", "size": [8, 8]}]})",
      "sprites/sprites.json: Up: file: must name a file beside the list"},
+    {"unknown text key", "templates/Label.json",
+     R"({"components": [{"type": "RectTransform"}, {"type": "Text", "Key": "PlayButon"}]})",
+     "templates/Label.json: Label: Text.Key: no text with the key 'PlayButon'"},
+    {"a text key used twice", "texts/more.json", R"({"PlayButton": "Go"})",
+     "texts/more.json: <root>: PlayButton: the key is already used in texts/menus.json"},
+    {"a text that is not a text", "texts/more.json", R"({"Count": 3})", "texts/more.json: <root>: Count: expected a text"},
 };
 
 class BadUiContent : public UiContent, public ::testing::WithParamInterface<BadContent> {};
