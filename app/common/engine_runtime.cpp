@@ -27,6 +27,7 @@ void EngineRuntime::LoadLibraries(const std::filesystem::path& contentDir) {
 void EngineRuntime::Attach(engine::World& world) {
   input_.MakeCurrent();
   world.AddSystem(engine::FramePhase::Input, &input_);
+  world.AddSystem(engine::FramePhase::Input, &uiEvents_);  // after the input: it reads this frame's touches
   physics_ = std::make_unique<engine::PhysicsSystem>(world);  // it takes its phase itself
   world.AddSystem(engine::FramePhase::Animation, &animation_);
   world.AddSystem(engine::FramePhase::Particles, &particles_);
@@ -34,6 +35,7 @@ void EngineRuntime::Attach(engine::World& world) {
 
 void EngineRuntime::Detach(engine::World& world) {
   world.RemoveSystem(&input_);
+  world.RemoveSystem(&uiEvents_);
   world.RemoveSystem(&animation_);
   world.RemoveSystem(&particles_);
   physics_.reset();

@@ -1,6 +1,6 @@
 #pragma once
 // The engine's services for one run of the game, in the frame phases the world steps them in: input
-// (from whatever source the executable gives: a script, the window), physics, animation, particles,
+// (from whatever source the executable gives: a script, the window) and the UI's touches, physics, animation, particles,
 // and the sound mixer with the game's clips. The clip, controller and sprite libraries are loaded
 // before the content, because templates and scenes name clips, controllers and sprites and are checked
 // when they load.
@@ -24,6 +24,7 @@
 #include "engine/physics/physics_system.h"
 #include "engine/render/font_atlas.h"
 #include "engine/ui/sprite_catalogue.h"
+#include "engine/ui/ui_event_system.h"
 #include "engine/ui/text_table.h"
 
 namespace app {
@@ -50,6 +51,7 @@ class EngineRuntime {
 
   engine::Mixer& mixer() { return mixer_; }
   engine::InputSystem& input() { return input_; }
+  engine::UiEventSystem& uiEvents() { return uiEvents_; }
   const engine::SpriteCatalogue& sprites() const { return sprites_; }
   const engine::TextTable& texts() const { return texts_; }
   // The font labels are measured with (the window draws with its own bake of the same faces).
@@ -63,6 +65,7 @@ class EngineRuntime {
   engine::TextTable texts_;
   std::optional<engine::FontAtlas> font_;
   engine::InputSystem input_;
+  engine::UiEventSystem uiEvents_;
   std::unique_ptr<engine::PhysicsSystem> physics_;
   engine::AnimationSystem animation_;
   engine::ParticleSystemUpdater particles_;

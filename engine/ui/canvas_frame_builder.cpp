@@ -28,13 +28,13 @@ void CanvasFrameBuilder::Emit(UiMesh& mesh, GameObject& object, float alpha, boo
   const RectTransform* rt = object.GetComponent<RectTransform>();
   if (rt) {
     if (Graphic* graphic = object.GetComponent<Graphic>()) {
-      mesh.state = {alpha, clipped, clip, {}, false, {}};
+      mesh.state = {alpha, clipped, clip, {}, false, {}, graphic->tint};
       if (const Shadow* shadow = object.GetComponent<Shadow>()) {
         mesh.state.offset = shadow->distance;
         mesh.state.overrideColor = true;
         mesh.state.color = shadow->effectColor;
         graphic->Populate(mesh, rt->CanvasRect());
-        mesh.state = {alpha, clipped, clip, {}, false, {}};
+        mesh.state = {alpha, clipped, clip, {}, false, {}, graphic->tint};
       }
       graphic->Populate(mesh, rt->CanvasRect());
     }

@@ -15,6 +15,9 @@ class Graphic : public Component {
  public:
   Color color{1, 1, 1, 1};
   bool raycastTarget = true;  // whether touches stop here (false: they reach what lies under it)
+  // Multiplies `color` when drawn: what a control's state (pressed, disabled) lays over the authored
+  // colour without changing it. Not authored.
+  Color tint{1, 1, 1, 1};
 
   // Puts its quads for `rect` (its rectangle on the canvas) into `mesh`.
   virtual void Populate(UiMesh& mesh, const Rect& rect) = 0;

@@ -15,6 +15,12 @@
 #include "engine/ui/safe_area.h"
 #include "engine/ui/shadow.h"
 #include "engine/ui/sprite_catalogue.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/toggle_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_table.h"
 
@@ -105,6 +111,49 @@ void RegisterUiTypes(TypeRegistry& registry) {
   registry.Component<ContentSizeFitter>("ContentSizeFitter")
       .Field("HorizontalFit", &ContentSizeFitter::horizontalFit)
       .Field("VerticalFit", &ContentSizeFitter::verticalFit);
+
+  registry.Component<Selectable>("Selectable")
+      .Field("Interactable", &Selectable::interactable)
+      .Field("Transition", &Selectable::transition)
+      .Field("TargetGraphic", &Selectable::targetGraphic)
+      .Field("NormalColor", &Selectable::normalColor)
+      .Field("PressedColor", &Selectable::pressedColor)
+      .Field("DisabledColor", &Selectable::disabledColor)
+      .Field("PressedSprite", &Selectable::pressedSprite, {.codec = &spriteName})
+      .Field("DisabledSprite", &Selectable::disabledSprite, {.codec = &spriteName});
+  registry.Component<Button>("Button").Base<Selectable>().Field("OnClick", &Button::onClick).Operation("Press", &Button::Press);
+  registry.Component<ToggleGroup>("ToggleGroup").Field("AllowSwitchOff", &ToggleGroup::allowSwitchOff);
+  registry.Component<Toggle>("Toggle")
+      .Base<Selectable>()
+      .Field("IsOn", &Toggle::isOn_)
+      .Field("Graphic", &Toggle::graphic)
+      .Field("Group", &Toggle::group)
+      .Field("OnValueChanged", &Toggle::onValueChanged)
+      .Operation("SetIsOn", std::function<void(Toggle&, const OperationArg&)>([](Toggle& t, const OperationArg& a) {
+        bool on = false;
+        if (ArgTo(a, on)) t.SetIsOn(on);
+      }));
+  registry.Component<Slider>("Slider")
+      .Base<Selectable>()
+      .Field("MinValue", &Slider::minValue)
+      .Field("MaxValue", &Slider::maxValue)
+      .Field("WholeNumbers", &Slider::wholeNumbers)
+      .Field("Value", &Slider::value_)
+      .Field("Direction", &Slider::direction)
+      .Field("FillRect", &Slider::fillRect)
+      .Field("HandleRect", &Slider::handleRect)
+      .Field("OnValueChanged", &Slider::onValueChanged)
+      .Operation("SetValue", std::function<void(Slider&, const OperationArg&)>([](Slider& s, const OperationArg& a) {
+        float v = 0;
+        if (ArgTo(a, v)) s.SetValue(v);
+      }));
+  registry.Component<ScrollRect>("ScrollRect")
+      .Field("Content", &ScrollRect::content)
+      .Field("Viewport", &ScrollRect::viewport)
+      .Field("Horizontal", &ScrollRect::horizontal)
+      .Field("Vertical", &ScrollRect::vertical)
+      .Field("Inertia", &ScrollRect::inertia)
+      .Field("DecelerationRate", &ScrollRect::decelerationRate, {.codec = &unitInterval});
 
   AnimatedPropertyRegistry& animated = AnimatedPropertyRegistry::Global();
   animated.AddComponent<RectTransform>(

@@ -14,6 +14,14 @@
 //   LayoutElement  IgnoreLayout, MinWidth, MinHeight, PreferredWidth, PreferredHeight, FlexibleWidth,
 //                  FlexibleHeight
 //   ContentSizeFitter  HorizontalFit, VerticalFit ("Unconstrained", "MinSize", "PreferredSize")
+//   Button, Toggle, Slider (all Selectable: Interactable, Transition, TargetGraphic, NormalColor,
+//                  PressedColor, DisabledColor, PressedSprite, DisabledSprite)
+//     Button       OnClick; operation "Press"
+//     Toggle       IsOn, Graphic, Group, OnValueChanged; operation "SetIsOn"
+//     Slider       MinValue, MaxValue, WholeNumbers, Value, Direction, FillRect, HandleRect,
+//                  OnValueChanged; operation "SetValue"
+//   ToggleGroup    AllowSwitchOff;  ScrollRect  Content, Viewport, Horizontal, Vertical, Inertia,
+//                  DecelerationRate
 // Animatable: "RectTransform.anchoredPosition" and "RectTransform.sizeDelta" (xy), "Image.color"
 // (rgba), "Image.fillAmount", "Text.color" (rgba), "CanvasGroup.alpha".
 namespace engine {

@@ -34,7 +34,7 @@ size_t ClipAgainst(const ClipVertex* in, size_t n, ClipVertex* out, int axis, fl
 
 void UiMesh::Emit(Vec2 p, Vec2 uv, Color c, UiPage page) {
   if (state.overrideColor) c = {state.color.r, state.color.g, state.color.b, state.color.a * c.a};
-  c.a *= state.alpha;
+  c = {c.r * state.tint.r, c.g * state.tint.g, c.b * state.tint.b, c.a * state.tint.a * state.alpha};
   out_.push_back({p + state.offset, uv, c, page});
 }
 

@@ -34,6 +34,7 @@ struct UiDrawState {
   Vec2 offset;      // added to every position (a drop shadow)
   bool overrideColor = false;
   Color color;      // with `overrideColor`: replaces every vertex colour but keeps its alpha share
+  Color tint{1, 1, 1, 1};  // multiplies every vertex colour
 };
 
 class UiMesh {
