@@ -30,7 +30,8 @@ function(skelvane_tests target)
   target_compile_definitions(${target} PRIVATE
     SKELVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     SKELVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # Parameterised cases are named by their generator (or index), never by a dump of their value.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
 endfunction()
 
 # Every child folder that has a CMakeLists.txt of its own.

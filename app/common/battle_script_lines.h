@@ -2,7 +2,8 @@
 // The simulator's input lines that release invaders, for scenario tests and designers:
 //   {"t": 1.0, "spawn": "Footman", "count": 5}
 // releases `count` (default 1) invaders of that template at random spawn points, one per 0.1 s of
-// game time from the line's time on, outside any wave. The template must exist and be an invader;
+// game time from the line's time on (or from the frame the scenes have loaded, if that is later),
+// outside any wave. The template must exist and be an invader;
 // a wrong line is refused when the script is read.
 #include <deque>
 

@@ -32,22 +32,15 @@ void WriteDeath(TraceWriter& trace, game::Killable& dead) {
 
 BattlefieldTraceHooks::BattlefieldTraceHooks(TraceWriter& trace) {
   using game::Battlefield;
-  auto spawn = Battlefield::OnSpawned.Subscribe([&trace](game::Unit& unit, int wave) {
+  subscriptions_.push_back(Battlefield::OnSpawned.Listen([&trace](game::Unit& unit, int wave) {
     const engine::GameObject& object = unit.gameObject();
     trace.Write("spawn", {{"unit", object.name}, {"wave", wave}, {"id", object.name + "#" + std::to_string(object.Id().index)}});
-  });
-  auto death = Battlefield::OnDied.Subscribe([&trace](game::Killable& dead) { WriteDeath(trace, dead); });
-  auto recycle = Battlefield::OnRecycled.Subscribe([&trace](game::Unit& unit) {
+  }));
+  subscriptions_.push_back(Battlefield::OnDied.Listen([&trace](game::Killable& dead) { WriteDeath(trace, dead); }));
+  subscriptions_.push_back(Battlefield::OnRecycled.Listen([&trace](game::Unit& unit) {
     const engine::GameObject& object = unit.gameObject();
     trace.Write("recycle", {{"unit", object.name + "#" + std::to_string(object.Id().index)}});
-  });
-  unsubscribe_.push_back([spawn] { Battlefield::OnSpawned.Unsubscribe(spawn); });
-  unsubscribe_.push_back([death] { Battlefield::OnDied.Unsubscribe(death); });
-  unsubscribe_.push_back([recycle] { Battlefield::OnRecycled.Unsubscribe(recycle); });
-}
-
-BattlefieldTraceHooks::~BattlefieldTraceHooks() {
-  for (auto& u : unsubscribe_) u();
+  }));
 }
 
 }  // namespace app

@@ -1,23 +1,22 @@
 #pragma once
 // Connects what the battlefield announces to the event trace: invaders released ("spawn"), deaths of
 // invaders ("death") and of Guards and the King ("guard_death"), invaders returned to the pool
-// ("recycle"). Subscribes in the constructor and unsubscribes in the destructor.
+// ("recycle"). Subscribes in the constructor; the subscriptions end with the object.
 #include <vector>
-#include <functional>
 
 #include "app/common/trace.h"
+#include "engine/core/subscription.h"
 
 namespace app {
 
 class BattlefieldTraceHooks {
  public:
   explicit BattlefieldTraceHooks(TraceWriter& trace);
-  ~BattlefieldTraceHooks();
   BattlefieldTraceHooks(const BattlefieldTraceHooks&) = delete;
   BattlefieldTraceHooks& operator=(const BattlefieldTraceHooks&) = delete;
 
  private:
-  std::vector<std::function<void()>> unsubscribe_;
+  std::vector<engine::Subscription> subscriptions_;
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/common/game_host.h"
 #include "engine/animation/register.h"
 #include "engine/audio/register.h"
+#include "engine/camera/register.h"
 #include "engine/core/reflection.h"
 #include "engine/effects/register.h"
 #include "engine/particles/register.h"

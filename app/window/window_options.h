@@ -5,6 +5,7 @@
 //   --shadows on|off       the game's shadow setting, written as the options screen writes it
 //   --fullscreen           start fullscreen (F11 switches at any time)
 //   --sprites DIR          the rasterised sprites of the content (default: the build's, of content/)
+//   --record FILE          record the game as played (touches, keys, frame steps) as an input file
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@ struct WindowOptions {
   std::optional<bool> shadows;
   bool fullscreen = false;
   std::string spriteDir = SKELVANE_SPRITE_DIR;
+  std::string recordPath;  // empty: none
 };
 
 // Frames a screenshot waits for when --frames is not given: a second of play at the default step.

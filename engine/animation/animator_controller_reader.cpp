@@ -8,11 +8,18 @@
 
 #include "engine/core/content_error.h"
 #include "engine/core/field_codecs.h"
+#include "engine/core/json_reader.h"
 
 namespace engine {
 
 namespace {
 using json = nlohmann::json;
+
+// Far beyond any authored clip, and small enough that clip times stay exact in a float.
+constexpr float kMaxClipSeconds = 3600.0f;
+// Clip seconds per animator second; beyond this a state's clip would skip whole loops every frame.
+constexpr float kMaxStateSpeed = 100.0f;
+constexpr float kMaxExitTime = 1000.0f;
 
 std::string Join(const std::string& prefix, const std::string& key) { return prefix.empty() ? key : prefix + "." + key; }
 std::string Indexed(const char* list, size_t i) { return fmt::format("{}[{}]", list, i); }
@@ -60,48 +67,39 @@ class ControllerReader {
     throw ContentError(file_, where, field, reason);
   }
 
+  // Every value is read through the one reader, so kinds, ranges and keys are refused as in any file.
+  JsonReader At(const json& v, const std::string& where, const std::string& field) const {
+    return JsonReader(v, file_, where, field);
+  }
+
   static const json* Member(const json& object, const char* key) {
     auto it = object.find(key);
     return it == object.end() ? nullptr : &*it;
   }
 
-  void CheckKeys(const json& object, std::initializer_list<const char*> allowed, const std::string& where,
+  void CheckKeys(const json& object, std::initializer_list<std::string_view> allowed, const std::string& where,
                  const std::string& prefix) const {
-    for (auto& [key, value] : object.items()) {
-      bool known = false;
-      for (const char* a : allowed) known = known || key == a;
-      if (!known) Fail(where, Join(prefix, key), "unknown entry");
-    }
+    At(object, where, prefix).OnlyKeys(allowed);
   }
 
   const json& RequireObject(const json& v, const std::string& where, const std::string& field, const char* what) const {
-    if (!v.is_object()) Fail(where, field, std::string("expected ") + what + ", got " + JsonKind(v));
+    At(v, where, field).ExpectObject(what);
     return v;
   }
 
-  float Number(const json& v, const std::string& where, const std::string& field) const {
-    if (!v.is_number()) Fail(where, field, "expected a number, got " + JsonKind(v));
-    return v.get<float>();
+  float Number(const json& v, const std::string& where, const std::string& field, NumberRange range = {}) const {
+    return At(v, where, field).Float(range);
   }
 
   int WholeNumber(const json& v, const std::string& where, const std::string& field) const {
-    if (!v.is_number_integer()) Fail(where, field, "expected a whole number, got " + JsonKind(v));
-    const int64_t x = v.get<int64_t>();
-    if (x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max())
-      Fail(where, field, "number out of range");
-    return static_cast<int>(x);
+    return At(v, where, field).Int();
   }
 
   std::string Text(const json& v, const std::string& where, const std::string& field) const {
-    if (!v.is_string() || v.get<std::string>().empty()) Fail(where, field, "expected a non-empty text, got " + JsonKind(v));
-    return v.get<std::string>();
+    return At(v, where, field).Text();
   }
 
-  float NonNegative(const json& v, const std::string& where, const std::string& field) const {
-    const float x = Number(v, where, field);
-    if (x < 0) Fail(where, field, fmt::format("must not be negative, got {}", x));
-    return x;
-  }
+  bool Flag(const json& v, const std::string& where, const std::string& field) const { return At(v, where, field).Bool(); }
 
   // ---- parameters --------------------------------------------------------------------------------
 
@@ -129,10 +127,7 @@ class ControllerReader {
         switch (param.type) {
           case AnimatorParameterType::Float: param.defaultFloat = Number(*d, where, "default"); break;
           case AnimatorParameterType::Int: param.defaultInt = WholeNumber(*d, where, "default"); break;
-          case AnimatorParameterType::Bool:
-            if (!d->is_boolean()) Fail(where, "default", "expected true or false, got " + JsonKind(*d));
-            param.defaultBool = d->get<bool>();
-            break;
+          case AnimatorParameterType::Bool: param.defaultBool = Flag(*d, where, "default"); break;
           case AnimatorParameterType::Trigger: Fail(where, "default", "a trigger has no default: it starts unset");
         }
       }
@@ -165,13 +160,9 @@ class ControllerReader {
     CheckKeys(s, {"name", "length", "loop", "speed", "events", "curves", "transitions"}, where, "");
     const json* length = Member(s, "length");
     if (!length) Fail(where, "length", "missing: the clip's length in seconds");
-    state.length = Number(*length, where, "length");
-    if (!(state.length > 0)) Fail(where, "length", fmt::format("must be more than 0 seconds, got {}", state.length));
-    if (const json* loop = Member(s, "loop")) {
-      if (!loop->is_boolean()) Fail(where, "loop", "expected true or false, got " + JsonKind(*loop));
-      state.loop = loop->get<bool>();
-    }
-    if (const json* speed = Member(s, "speed")) state.speed = NonNegative(*speed, where, "speed");
+    state.length = Number(*length, where, "length", NumberRange::Above(0, kMaxClipSeconds));
+    if (const json* loop = Member(s, "loop")) state.loop = Flag(*loop, where, "loop");
+    if (const json* speed = Member(s, "speed")) state.speed = Number(*speed, where, "speed", {0, kMaxStateSpeed});
     if (const json* events = Member(s, "events")) {
       if (!events->is_array()) Fail(where, "events", "expected a list of events, got " + JsonKind(*events));
       for (size_t e = 0; e < events->size(); ++e) state.events.push_back(ReadEvent((*events)[e], where, Indexed("events", e), state.length));
@@ -198,9 +189,7 @@ class ControllerReader {
     AnimationEvent event;
     const json* time = Member(e, "time");
     if (!time) Fail(where, Join(prefix, "time"), "missing");
-    event.time = Number(*time, where, Join(prefix, "time"));
-    if (event.time < 0 || event.time > length)
-      Fail(where, Join(prefix, "time"), fmt::format("{} lies outside the clip, 0 to {} seconds", event.time, length));
+    event.time = Number(*time, where, Join(prefix, "time"), {0, length});
     const json* op = Member(e, "operation");
     if (!op) Fail(where, Join(prefix, "operation"), "missing");
     event.operation = Text(*op, where, Join(prefix, "operation"));
@@ -208,7 +197,7 @@ class ControllerReader {
       const std::string field = Join(prefix, "arg");
       if (arg->is_boolean()) event.arg = arg->get<bool>();
       else if (arg->is_number_integer()) event.arg = WholeNumber(*arg, where, field);
-      else if (arg->is_number()) event.arg = arg->get<float>();
+      else if (arg->is_number()) event.arg = Number(*arg, where, field);
       else if (arg->is_string()) event.arg = arg->get<std::string>();
       else Fail(where, field, "expected a number, true/false or a text, got " + JsonKind(*arg));
     }
@@ -319,13 +308,11 @@ class ControllerReader {
     }
     if (const json* exit = Member(t, "exitTime")) {
       tr.hasExitTime = true;
-      tr.exitTime = NonNegative(*exit, where, Join(prefix, "exitTime"));
+      tr.exitTime = Number(*exit, where, Join(prefix, "exitTime"), {0, kMaxExitTime});
     }
-    if (const json* duration = Member(t, "duration")) tr.duration = NonNegative(*duration, where, Join(prefix, "duration"));
-    if (const json* self = Member(t, "canTransitionToSelf")) {
-      if (!self->is_boolean()) Fail(where, Join(prefix, "canTransitionToSelf"), "expected true or false, got " + JsonKind(*self));
-      tr.canTransitionToSelf = self->get<bool>();
-    }
+    if (const json* duration = Member(t, "duration"))
+      tr.duration = Number(*duration, where, Join(prefix, "duration"), {0, kMaxClipSeconds});
+    if (const json* self = Member(t, "canTransitionToSelf")) tr.canTransitionToSelf = Flag(*self, where, Join(prefix, "canTransitionToSelf"));
     if (tr.conditions.empty() && !tr.hasExitTime)
       Fail(where, prefix, "needs conditions, an exit time or both: as it stands it would be taken every frame");
     return tr;

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <system_error>
 
-#include "engine/audio/audio_load_error.h"
 #include "engine/audio/synth/sound_definition_reader.h"
 #include "engine/audio/synth/sound_renderer.h"
 #include "engine/audio/wav_reader.h"
+#include "engine/core/content_error.h"
 
 namespace engine {
 
@@ -34,7 +34,7 @@ void AudioClipLibrary::LoadFolder(const std::filesystem::path& folder) {
     const auto extension = it->path().extension();
     if (it->is_regular_file() && (extension == ".json" || extension == ".wav")) files.push_back(it->path());
   }
-  if (error) throw AudioLoadError(fmt::format("{}: cannot list the sound folder: {}", folder.string(), error.message()));
+  if (error) throw ContentError(folder.string(), "", "", "cannot list the sound folder: " + error.message());
   std::sort(files.begin(), files.end());
   Clips loaded = clips_;
   for (const auto& file : files) LoadFile(file, loaded);
@@ -54,8 +54,7 @@ void AudioClipLibrary::LoadFile(const std::filesystem::path& file, Clips& into) 
 void AudioClipLibrary::Add(Clips& clips, AudioClipPtr clip, const std::filesystem::path& file) {
   auto [it, inserted] = clips.try_emplace(clip->Name(), Entry{clip, file.string()});
   if (!inserted)
-    throw AudioLoadError(fmt::format("{}: clip \"{}\" is already defined in {}", file.string(), clip->Name(),
-                                     it->second.file));
+    throw ContentError(file.string(), fmt::format("clip \"{}\"", clip->Name()), "", "already defined in " + it->second.file);
 }
 
 AudioClipPtr AudioClipLibrary::Find(std::string_view name) const {

@@ -29,7 +29,7 @@ class AudioClipLibrary {
   void MakeCurrent();
 
   // Loads every sound file and WAV in the folder (not below it) and makes this library current.
-  // Throws AudioLoadError for a missing folder, a bad file or a name used twice; nothing is kept from
+  // Throws ContentError for a missing folder, a bad file or a name used twice; nothing is kept from
   // a folder that fails.
   void LoadFolder(const std::filesystem::path& folder);
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_load_error.h"
+#include "engine/core/content_error.h"
 
 namespace engine {
 namespace {
@@ -60,7 +60,7 @@ class WavDecoder {
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& what) const { throw AudioLoadError(fmt::format("{}: {}", file_, what)); }
+  [[noreturn]] void Fail(const std::string& what) const { throw ContentError(file_, "", "", what); }
 
   void ReadChunks() {
     size_t at = 12;
@@ -163,9 +163,9 @@ AudioClip DecodeWav(std::span<const uint8_t> bytes, const std::filesystem::path&
 
 AudioClipPtr LoadWavFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw AudioLoadError(fmt::format("{}: cannot be opened", path.string()));
+  if (!in) throw ContentError(path.string(), "", "", "cannot be opened");
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw AudioLoadError(fmt::format("{}: read failed", path.string()));
+  if (in.bad()) throw ContentError(path.string(), "", "", "read failed");
   return std::make_shared<const AudioClip>(DecodeWav(bytes, path));
 }
 

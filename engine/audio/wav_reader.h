@@ -1,7 +1,7 @@
 #pragma once
 // Reads WAV files into clips: integer PCM of 8, 16 or 24 bits and 32-bit float, mono or stereo, plain
 // or in the extensible header. Anything else, and any malformed file, is refused with an
-// AudioLoadError whose message starts with the file's name.
+// ContentError whose message starts with the file's name.
 #include <cstdint>
 #include <filesystem>
 #include <span>

@@ -26,8 +26,7 @@ using PositiveFloat = BoundedFloat<FloatBound::Positive>;
 template <FloatBound Bound>
 struct FieldTraits<BoundedFloat<Bound>> : ValueCodec<BoundedFloat<Bound>> {
   void Load(const nlohmann::json& v, void* f, LoadContext&) const override {
-    if (!v.is_number()) throw FieldError("expected a number, got " + JsonKind(v));
-    const float x = v.get<float>();
+    const float x = ReadAsField(v, [](const JsonReader& r) { return r.Float(); });
     if (Bound == FloatBound::NonNegative && !(x >= 0)) throw FieldError("must be 0 or more, got " + v.dump());
     if (Bound == FloatBound::Positive && !(x > 0)) throw FieldError("must be more than 0, got " + v.dump());
     static_cast<BoundedFloat<Bound>*>(f)->value = x;

@@ -55,8 +55,8 @@ namespace {
 OperationArg LoadArg(const nlohmann::json& a, OperationArg* slot, LoadContext& ctx) {
   if (a.is_null()) return {};
   if (a.is_boolean()) return a.get<bool>();
-  if (a.is_number_integer()) return static_cast<int>(a.get<int64_t>());
-  if (a.is_number()) return a.get<float>();
+  if (a.is_number_integer()) return ReadAsField(a, [](const JsonReader& r) { return r.Int(); });
+  if (a.is_number()) return JsonToFloat(a, "arg");
   if (a.is_string()) return a.get<std::string>();
   if (a.is_object() && a.size() == 1 && a.contains("object") && a["object"].is_string()) {
     std::string text = a["object"].get<std::string>();

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/component.h"
 #include "engine/core/content_error.h"
 #include "engine/core/field_codecs.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/load_context.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
@@ -91,7 +90,6 @@ class FileBuilder : public LoadContext {
     LoadValue(entry, "position", o.transform().localPosition);
     LoadValue(entry, "rotation", o.transform().localRotation);
     LoadValue(entry, "scale", o.transform().localScale);
-
     if (entry.contains("components")) {
       const json& comps = entry["components"];
       if (!comps.is_array()) Fail("components", "expected a list");
@@ -274,15 +272,7 @@ ContentLibrary::~ContentLibrary() {
 ContentLibrary* ContentLibrary::Current() { return CurrentLibrary(); }
 
 json ContentLibrary::ReadJson(const fs::path& file, const fs::path& root) {
-  std::ifstream in(file);
-  if (!in) throw ContentError(Relative(file, root), "", "", "cannot be read");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  try {
-    return json::parse(ss.str());
-  } catch (const json::parse_error& e) {
-    throw ContentError(Relative(file, root), "", "", std::string("not valid JSON: ") + e.what());
-  }
+  return ReadJsonFile(file, Relative(file, root));
 }
 
 void ContentLibrary::Load(const fs::path& root) {

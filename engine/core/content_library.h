@@ -59,7 +59,8 @@ class ContentLibrary : public SceneSource {
   std::string SceneName(int index) const override;
   std::unique_ptr<SceneBuilder> BeginScene(const std::string& name) override;
 
-  // Reads a JSON file; throws ContentError naming the file on a syntax error.
+  // Reads a JSON file strictly (json_reader.h), naming it from the content folder's own name down;
+  // throws ContentError.
   static nlohmann::json ReadJson(const std::filesystem::path& file, const std::filesystem::path& root);
 
  private:

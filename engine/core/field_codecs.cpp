@@ -19,8 +19,11 @@ std::string JsonKind(const nlohmann::json& v) {
 }
 
 float JsonToFloat(const nlohmann::json& v, const char* what) {
-  if (!v.is_number()) throw FieldError(std::string(what) + ": expected a number, got " + JsonKind(v));
-  return v.get<float>();
+  try {
+    return JsonReader(v, "").Float();
+  } catch (const ContentError& e) {
+    throw FieldError(std::string(what) + ": " + e.reason());
+  }
 }
 
 namespace {
@@ -76,7 +79,7 @@ std::string FieldTraits<Color>::ToText(const void* f) const {
 
 namespace {
 Curve LoadCurve(const nlohmann::json& v) {
-  if (v.is_number()) return Curve::Constant(v.get<float>());
+  if (v.is_number()) return Curve::Constant(JsonToFloat(v, "value"));
   if (v.is_array()) {
     if (v.size() != 2) throw FieldError("a curve given as a range needs [min, max]");
     return Curve::Constant(JsonToFloat(v[1], "max"));

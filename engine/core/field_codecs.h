@@ -17,6 +17,7 @@
 #include "engine/core/data_asset.h"
 #include "engine/core/field_codec.h"
 #include "engine/core/game_object.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/load_context.h"
 #include "engine/math/curve.h"
 #include "engine/math/math.h"
@@ -30,6 +31,17 @@ void CopyRecord(const TypeInfo& type, const void* from, void* to, CloneContext& 
 std::string RecordToText(const TypeInfo& type, const void* record);
 
 std::string JsonKind(const nlohmann::json& value);
+
+// Reads through a JsonReader and hands its reason on as a FieldError, for the loader to place:
+// codecs check numbers exactly as every other reader does.
+template <typename Read>
+auto ReadAsField(const nlohmann::json& v, Read read) {
+  try {
+    return read(JsonReader(v, ""));
+  } catch (const ContentError& e) {
+    throw FieldError(e.reason());
+  }
+}
 
 // For an enumeration E, specialise with: static constexpr std::pair<const char*, E> values[] = {...};
 template <typename E>
@@ -65,19 +77,11 @@ struct FieldTraits<bool> : ValueCodec<bool> {
 template <typename T>
 struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : ValueCodec<T> {
   void Load(const nlohmann::json& v, void* f, LoadContext&) const override {
-    if (!v.is_number_integer()) throw FieldError("expected a whole number, got " + JsonKind(v));
-    if constexpr (std::is_unsigned_v<T>) {
-      if (v.is_number_unsigned() || v.get<int64_t>() >= 0) {
-        *static_cast<T*>(f) = static_cast<T>(v.get<uint64_t>());
-        return;
-      }
-      throw FieldError("expected a number of at least 0");
-    } else {
-      int64_t x = v.get<int64_t>();
-      if (x < static_cast<int64_t>(std::numeric_limits<T>::min()) || x > static_cast<int64_t>(std::numeric_limits<T>::max()))
-        throw FieldError("number out of range");
-      *static_cast<T*>(f) = static_cast<T>(x);
-    }
+    constexpr auto kMax = std::numeric_limits<T>::max() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
+                              ? std::numeric_limits<int64_t>::max()
+                              : static_cast<int64_t>(std::numeric_limits<T>::max());
+    *static_cast<T*>(f) = static_cast<T>(
+        ReadAsField(v, [](const JsonReader& r) { return r.Whole(static_cast<int64_t>(std::numeric_limits<T>::min()), kMax); }));
   }
   std::string ToText(const void* f) const override { return std::to_string(*static_cast<const T*>(f)); }
   std::string TypeName() const override { return "int"; }
@@ -86,8 +90,10 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
 template <typename T>
 struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> : ValueCodec<T> {
   void Load(const nlohmann::json& v, void* f, LoadContext&) const override {
-    if (!v.is_number()) throw FieldError("expected a number, got " + JsonKind(v));
-    *static_cast<T*>(f) = v.get<T>();
+    *static_cast<T*>(f) = ReadAsField(v, [](const JsonReader& r) -> T {
+      if constexpr (std::is_same_v<T, float>) return r.Float();
+      else return static_cast<T>(r.Number());
+    });
   }
   std::string ToText(const void* f) const override { return nlohmann::json(*static_cast<const T*>(f)).dump(); }
   std::string TypeName() const override { return "float"; }

@@ -22,6 +22,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/content_error.h"
 #include "engine/input/touch.h"
 #include "engine/math/math.h"
 
@@ -57,22 +58,21 @@ struct InputScript {
   std::vector<ScriptLine> lines;  // in time order
 };
 
-// A refused line: "<source>: line <n>: <reason>" (line 0: the source itself could not be read).
-class InputScriptError : public std::runtime_error {
+// A refused line: "<source>: line <n>: <field>: <reason>" (line 0: the source itself could not be
+// read), a ContentError like every other refused input, so it has the same parts; the line number
+// comes apart as well.
+class InputScriptError : public ContentError {
  public:
-  InputScriptError(const std::string& source, int line, const std::string& reason)
-      : std::runtime_error(source + (line > 0 ? ": line " + std::to_string(line) : std::string()) + ": " + reason),
-        line_(line),
-        reason_(reason) {}
+  InputScriptError(const std::string& source, int line, const std::string& field, const std::string& reason)
+      : ContentError(source, line > 0 ? "line " + std::to_string(line) : std::string(), field, reason), line_(line) {}
   int line() const { return line_; }
-  const std::string& reason() const { return reason_; }
 
  private:
   int line_;
-  std::string reason_;
 };
 
-// Thrown by a caller's line parser with only the reason; the script parser adds the line.
+// Thrown by a caller's line parser that reads the JSON itself, with only the reason; the script parser
+// adds the line. A parser given a JsonReader (InputScriptParser::AddLineKind) refuses through it instead.
 class InputLineError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

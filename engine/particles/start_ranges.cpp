@@ -11,12 +11,12 @@ Color ColorRange::Draw() const { return min == max ? min : Lerp(min, max, Random
 void FieldTraits<FloatRange>::Load(const nlohmann::json& v, void* f, LoadContext&) const {
   auto& range = *static_cast<FloatRange*>(f);
   if (v.is_number()) {
-    range = FloatRange(v.get<float>());
+    range = FloatRange(JsonToFloat(v, "value"));
     return;
   }
   if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
     throw FieldError("expected a number or [min, max], got " + v.dump());
-  const float lo = v[0].get<float>(), hi = v[1].get<float>();
+  const float lo = JsonToFloat(v[0], "min"), hi = JsonToFloat(v[1], "max");
   if (lo > hi) throw FieldError("the range " + v.dump() + " has its minimum above its maximum");
   range = FloatRange(lo, hi);
 }

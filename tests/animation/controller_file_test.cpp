@@ -74,10 +74,10 @@ struct BadFile {
 
 TEST(ControllerFile, EveryFaultNamesTheFileTheStateOrTransitionAndTheField) {
   const BadFile cases[] = {
-      {R"([])", "animation/Guard.json: <root>: expected an object with \"parameters\" and \"states\", got a list"},
+      {R"([])", "animation/Guard.json: expected an object with \"parameters\" and \"states\", got a list"},
       {R"({"parameters": []})", "animation/Guard.json: <root>: states: missing: a controller needs at least one state"},
       {R"({"states": []})", "animation/Guard.json: <root>: states: expected a non-empty list of states"},
-      {R"({"states": [{"name": "A", "length": 1}], "stats": 1})", "animation/Guard.json: <root>: stats: unknown entry"},
+      {R"({"states": [{"name": "A", "length": 1}], "stats": 1})", "animation/Guard.json: <root>: stats: unknown key; known here: \"defaultState\", \"parameters\", \"states\", \"anyStateTransitions\""},
       {R"({"states": [{"name": "A", "length": 1}], "defaultState": "B"})",
        "animation/Guard.json: <root>: defaultState: no state named \"B\""},
       // parameters
@@ -88,25 +88,37 @@ TEST(ControllerFile, EveryFaultNamesTheFileTheStateOrTransitionAndTheField) {
       {R"({"parameters": [{"name": "P", "type": "float"}, {"name": "P", "type": "int"}], "states": [{"name": "A", "length": 1}]})",
        "animation/Guard.json: parameters[1]: name: parameter \"P\" is already defined by parameters[0]"},
       {R"({"parameters": [{"name": "P", "type": "int", "default": 1.5}], "states": [{"name": "A", "length": 1}]})",
-       "animation/Guard.json: parameters[0]: default: expected a whole number, got a number"},
+       "animation/Guard.json: parameters[0]: default: expected a whole number, got a number (1.5)"},
       {R"({"parameters": [{"name": "P", "type": "bool", "default": 1}], "states": [{"name": "A", "length": 1}]})",
-       "animation/Guard.json: parameters[0]: default: expected true or false, got a whole number"},
+       "animation/Guard.json: parameters[0]: default: expected true or false, got a whole number (1)"},
       {R"({"parameters": [{"name": "P", "type": "trigger", "default": true}], "states": [{"name": "A", "length": 1}]})",
        "animation/Guard.json: parameters[0]: default: a trigger has no default: it starts unset"},
       // states
       {R"({"states": [{"name": "A", "length": 1}, {"name": "A", "length": 2}]})",
        "animation/Guard.json: states[1]: name: state \"A\" is already defined by states[0]"},
       {R"({"states": [{"length": 1}]})", "animation/Guard.json: states[0]: name: missing"},
+      // speeds and times a clip could not play: beyond a float, so large a clip skips whole loops every
+      // frame, or so small a cross-fade divides by nothing
+      {R"({"states": [{"name": "A", "length": 1, "speed": 1e39}]})",
+       "animation/Guard.json: states[0] \"A\": speed: expected a number from 0 to 100, got 1e+39"},
+      {R"({"states": [{"name": "A", "length": 1, "speed": 1e9}]})",
+       "animation/Guard.json: states[0] \"A\": speed: expected a number from 0 to 100, got 1000000000.0"},
+      {R"({"states": [{"name": "A", "length": 1e39}]})",
+       "animation/Guard.json: states[0] \"A\": length: expected a number above 0 and of at most 3600, got 1e+39"},
+      {R"({"states": [{"name": "A", "length": 1, "transitions": [{"to": "A", "exitTime": 0.5, "duration": 1e39}]}]})",
+       "animation/Guard.json: states[0] \"A\": transitions[0].duration: expected a number from 0 to 3600, got 1e+39"},
+      {R"({"states": [{"name": "A", "length": 1, "transitions": [{"to": "A", "exitTime": 0.5, "duration": 1e-45}]}]})",
+       "animation/Guard.json: states[0] \"A\": transitions[0].duration: got 1e-45, too close to 0 for this field (write 0, or a larger number)"},
       {R"({"states": [{"name": "A"}]})", "animation/Guard.json: states[0] \"A\": length: missing: the clip's length in seconds"},
-      {R"({"states": [{"name": "A", "length": 0}]})", "animation/Guard.json: states[0] \"A\": length: must be more than 0 seconds, got 0"},
+      {R"({"states": [{"name": "A", "length": 0}]})", "animation/Guard.json: states[0] \"A\": length: expected a number above 0 and of at most 3600, got 0"},
       {R"({"states": [{"name": "A", "length": 1, "speed": -1}]})",
-       "animation/Guard.json: states[0] \"A\": speed: must not be negative, got -1"},
+       "animation/Guard.json: states[0] \"A\": speed: expected a number from 0 to 100, got -1"},
       {R"({"states": [{"name": "A", "length": 1, "loop": "yes"}]})",
-       "animation/Guard.json: states[0] \"A\": loop: expected true or false, got a text"},
-      {R"({"states": [{"name": "A", "length": 1, "lenght": 2}]})", "animation/Guard.json: states[0] \"A\": lenght: unknown entry"},
+       "animation/Guard.json: states[0] \"A\": loop: expected true or false, got a text (\"yes\")"},
+      {R"({"states": [{"name": "A", "length": 1, "lenght": 2}]})", "animation/Guard.json: states[0] \"A\": lenght: unknown key; known here: \"name\", \"length\", \"loop\", \"speed\", \"events\", \"curves\", \"transitions\""},
       // events
       {R"({"states": [{"name": "A", "length": 1}, {"name": "B", "length": 0.5, "events": [{"time": 0.6, "operation": "Blow"}]}]})",
-       "animation/Guard.json: states[1] \"B\": events[0].time: 0.6 lies outside the clip, 0 to 0.5 seconds"},
+       "animation/Guard.json: states[1] \"B\": events[0].time: expected a number from 0 to 0.5, got 0.6"},
       {R"({"states": [{"name": "A", "length": 1, "events": [{"time": 0.5}]}]})",
        "animation/Guard.json: states[0] \"A\": events[0].operation: missing"},
       {R"({"states": [{"name": "A", "length": 1, "events": [{"time": 0.5, "operation": "Blow", "arg": [1]}]}]})",
@@ -147,9 +159,9 @@ TEST(ControllerFile, EveryFaultNamesTheFileTheStateOrTransitionAndTheField) {
        "animation/Guard.json: states[0] \"A\": transitions[0]: needs conditions, an exit time or both: as it stands it would be "
        "taken every frame"},
       {R"({"states": [{"name": "A", "length": 1, "transitions": [{"to": "A", "exitTime": -0.5}]}]})",
-       "animation/Guard.json: states[0] \"A\": transitions[0].exitTime: must not be negative, got -0.5"},
+       "animation/Guard.json: states[0] \"A\": transitions[0].exitTime: expected a number from 0 to 1000, got -0.5"},
       {R"({"states": [{"name": "A", "length": 1, "transitions": [{"to": "A", "exitTime": 1, "duration": "fast"}]}]})",
-       "animation/Guard.json: states[0] \"A\": transitions[0].duration: expected a number, got a text"},
+       "animation/Guard.json: states[0] \"A\": transitions[0].duration: expected a number from 0 to 3600, got a text (\"fast\")"},
       {R"({"states": [{"name": "A", "length": 1, "transitions": [{"to": "A", "exitTime": 1, "canTransitionToSelf": true}]}]})",
        "animation/Guard.json: states[0] \"A\": transitions[0].canTransitionToSelf: only transitions from any state take this; a "
        "state's own transition to itself names it in \"to\""},
@@ -172,7 +184,7 @@ TEST(ControllerFile, EveryFaultNamesTheFileTheStateOrTransitionAndTheField) {
        "compared with \"equals\", \"notEquals\", \"greater\", \"less\""},
       {R"({"parameters": [{"name": "Weapon_int", "type": "int"}], "states": [{"name": "A", "length": 1, "transitions": [
             {"to": "A", "conditions": [{"parameter": "Weapon_int", "mode": "equals", "value": 1.5}]}]}]})",
-       "animation/Guard.json: states[0] \"A\": transitions[0].conditions[0].value: expected a whole number, got a number"},
+       "animation/Guard.json: states[0] \"A\": transitions[0].conditions[0].value: expected a whole number, got a number (1.5)"},
       {R"({"parameters": [{"name": "Speed_f", "type": "float"}], "states": [{"name": "A", "length": 1, "transitions": [
             {"to": "A", "conditions": [{"parameter": "Speed_f", "mode": "less"}]}]}]})",
        "animation/Guard.json: states[0] \"A\": transitions[0].conditions[0].value: missing: the number to compare \"Speed_f\" with"},
@@ -185,7 +197,7 @@ TEST(ControllerFile, EveryFaultNamesTheFileTheStateOrTransitionAndTheField) {
        "while set"},
       {R"({"parameters": [{"name": "Run_t", "type": "trigger"}], "states": [{"name": "A", "length": 1}],
           "anyStateTransitions": [{"to": "A", "conditions": [{"parameter": "Run_t", "when": 1}]}]})",
-       "animation/Guard.json: anyStateTransitions[0]: conditions[0].when: unknown entry"},
+       "animation/Guard.json: anyStateTransitions[0]: conditions[0].when: unknown key; known here: \"parameter\", \"mode\", \"value\""},
   };
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.document);
@@ -233,10 +245,10 @@ TEST_F(ControllerFolder, AFolderThatFailsNamesTheFileAndChangesNothing) {
   };
   const Case cases[] = {
       {"animation/characters/Panel.json", kSmallController,
-       "animation/characters/Panel.json: <root>: controller \"Panel\" is already defined by animation/Panel.json"},
-      {"animation/Broken.json", "{\"states\": [", "animation/Broken.json: <root>: not valid JSON: "},
+       "animation/characters/Panel.json: controller \"Panel\" is already defined by animation/Panel.json"},
+      {"animation/Broken.json", "{\"states\": [", "animation/Broken.json: not valid JSON (line 1, "},
       {"animation/Bad.json", R"({"states": [{"name": "A", "length": -1}]})",
-       "animation/Bad.json: states[0] \"A\": length: must be more than 0 seconds, got -1"},
+       "animation/Bad.json: states[0] \"A\": length: expected a number above 0 and of at"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/audio/audio_load_error.h"
+#include "engine/core/content_error.h"
 #include "tests/audio/wav_bytes.h"
 
 namespace engine {
@@ -55,8 +55,8 @@ TEST_F(ClipLibraryTest, ANameUsedTwiceIsRefusedNamingBothFiles) {
   const auto second = Write("b.json", R"({"clips": [)" + Clip("coin") + "]}");
   AudioClipLibrary library;
   EXPECT_THAT([&] { library.LoadFolder(folder_); },
-              testing::ThrowsMessage<AudioLoadError>(
-                  testing::StrEq(second.string() + ": clip \"coin\" is already defined in " + first.string())));
+              testing::ThrowsMessage<ContentError>(
+                  testing::StrEq(second.string() + ": clip \"coin\": already defined in " + first.string())));
 }
 
 TEST_F(ClipLibraryTest, ABadFileStopsTheLoadNamingItAndKeepsNothingOfTheFolder) {
@@ -64,10 +64,10 @@ TEST_F(ClipLibraryTest, ABadFileStopsTheLoadNamingItAndKeepsNothingOfTheFolder) 
   const auto bad = Write("bad.json", R"({"clips": [{"name": "x", "tempo": -1, "parts": []}]})");
   AudioClipLibrary library;
   EXPECT_THAT([&] { library.LoadFolder(folder_); },
-              testing::ThrowsMessage<AudioLoadError>(testing::StartsWith(bad.string() + ": clip 0 \"x\": field \"tempo\"")));
+              testing::ThrowsMessage<ContentError>(testing::StartsWith(bad.string() + ": clip 0 \"x\": tempo: ")));
   EXPECT_THAT(library.Names(), testing::IsEmpty());
   EXPECT_THAT([&] { library.LoadFolder(folder_ / "absent"); },
-              testing::ThrowsMessage<AudioLoadError>(testing::HasSubstr("cannot list the sound folder")));
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("cannot list the sound folder")));
 }
 
 }  // namespace

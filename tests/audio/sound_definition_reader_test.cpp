@@ -7,7 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/audio/audio_load_error.h"
+#include "engine/core/json_reader.h"
 #include "engine/audio/synth/note_pitch.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ namespace {
 using nlohmann::json;
 
 std::vector<SoundDefinition> Read(const std::string& text) {
-  return ReadSoundDefinitions(json::parse(text), "sounds/test.json");
+  return ReadSoundDefinitions(ParseJson(text, "sounds/test.json"), "sounds/test.json");
 }
 
 TEST(NotePitch, NamesMapToEqualTemperament) {
@@ -113,82 +113,87 @@ TEST(SoundDefinitionReader, BadFieldsAreNamedWithFileClipPartAndNote) {
   const std::string good = R"({"pitch": "A4", "start": 0, "duration": 1})";
   const BadSound cases[] = {
       {"unknown note name", OneNote(R"({"pitch": "H4", "start": 0, "duration": 1})"),
-       "field \"pitch\" has an unknown note name \"H4\""},
-      {"pitch of zero Hz", OneNote(R"({"pitch": 0, "start": 0, "duration": 1})"), "field \"pitch\" is 0, outside (0, 20000]"},
+       "pitch: unknown note name \"H4\""},
+      {"pitch of zero Hz", OneNote(R"({"pitch": 0, "start": 0, "duration": 1})"), "pitch: expected a number from 1 to 20000, got 0"},
       {"pitch not text or number", OneNote(R"({"pitch": true, "start": 0, "duration": 1})"),
-       "field \"pitch\" must be a note name or a frequency in Hz"},
-      {"empty chord", OneNote(R"({"pitch": [], "start": 0, "duration": 1})"), "field \"pitch\" is an empty chord"},
+       "pitch: expected a note name or a frequency in Hz"},
+      {"empty chord", OneNote(R"({"pitch": [], "start": 0, "duration": 1})"), "pitch: an empty chord"},
       {"bad note in chord", OneNote(R"({"pitch": ["C4", "X4"], "start": 0, "duration": 1})"),
-       "field \"pitch\" has an unknown note name \"X4\""},
-      {"missing pitch", OneNote(R"({"start": 0, "duration": 1})"), "field \"pitch\" is missing"},
-      {"missing start", OneNote(R"({"pitch": "A4", "duration": 1})"), "field \"start\" is missing"},
-      {"negative start", OneNote(R"({"pitch": "A4", "start": -1, "duration": 1})"), "field \"start\" is -1"},
-      {"zero duration", OneNote(R"({"pitch": "A4", "start": 0, "duration": 0})"), "field \"duration\" is 0"},
+       "pitch[1]: unknown note name \"X4\""},
+      {"missing pitch", OneNote(R"({"start": 0, "duration": 1})"), "pitch: missing"},
+      {"missing start", OneNote(R"({"pitch": "A4", "duration": 1})"), "start: missing"},
+      {"negative start", OneNote(R"({"pitch": "A4", "start": -1, "duration": 1})"), "start: expected a number from 0 to 100000, got -1"},
+      {"zero duration", OneNote(R"({"pitch": "A4", "start": 0, "duration": 0})"), "duration: expected a number above 0 and of at most 240, got 0"},
       {"duration as text", OneNote(R"({"pitch": "A4", "start": 0, "duration": "1"})"),
-       "field \"duration\" must be a number, not \"1\""},
+       "duration: expected a number above 0 and of at most 240, got a text (\"1\")"},
       {"unknown instrument", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1, "instrument": "organ"})"),
-       "field \"instrument\" is \"organ\""},
+       "instrument: unknown value \"organ\""},
       {"sustain above 1", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1, "envelope": {"sustain": 2}})"),
-       "field \"sustain\" is 2, outside [0, 1]"},
+       "envelope.sustain: expected a number from 0 to 1, got 2"},
       {"negative release", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1, "envelope": {"release": -0.1}})"),
-       "field \"release\" is -0.1"},
+       "envelope.release: expected a number from 0 to 30, got -0.1"},
       {"misspelt envelope field", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1, "envelope": {"atack": 0.1}})"),
-       "field \"atack\" is not a known field here"},
+       "envelope.atack: unknown key"},
       {"misspelt note field", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1, "volum": 0.5})"),
-       "field \"volum\" is not a known field here"},
-      {"volume above 1", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1, "volume": 1.5})"), "field \"volume\" is 1.5"},
+       "volum: unknown key"},
+      {"volume above 1", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1, "volume": 1.5})"), "volume: expected a number from 0 to 1, got 1.5"},
       {"slide on a chord", OneNote(R"({"pitch": ["A4", "C5"], "start": 0, "duration": 1, "slide": "A3"})"),
-       "field \"slide\" needs a single \"pitch\""},
+       "slide: needs a single \"pitch\""},
       {"bad slide", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1, "slide": "Z"})"),
-       "field \"slide\" has an unknown note name"},
+       "slide: unknown note name"},
       {"repeat without every", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1, "repeat": 3})"),
-       "field \"every\" is missing"},
+       "every: missing"},
       {"fractional repeat", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1, "repeat": 1.5, "every": 1})"),
-       "field \"repeat\" must be a whole number from 1 to 1000"},
-      {"note not an object", OneNote("3"), "must be an object"},
+       "repeat: expected a whole number from 1 to 1000"},
+      {"pitch rounding to 0 Hz", OneNote(R"({"pitch": 1e-46, "slide": 440, "start": 0, "duration": 1})"),
+       "pitch: expected a number from 1 to 20000, got 1e-46"},
+      // At 120 beats a minute the longest clip lasts 240 beats: no note is held longer.
+      {"note held 100000 s", OneNote(R"({"pitch": "A4", "start": 0, "duration": 200000})"),
+       "duration: expected a number above 0 and of at most 240, got 200000"},
+      {"note not an object", OneNote("3"), "expected an object, got a whole number (3)"},
       {"note past a loop's end", OneNote(R"({"pitch": "A4", "start": 2, "duration": 1, "repeat": 3, "every": 1})",
                                          R"(, "loop": true, "length": 4)"),
-       "field \"start\" puts a play of this note at beat 4, past the clip's length of 4 beats"},
+       "start: puts a play of this note at beat 4, past the clip's length of 4 beats"},
   };
   for (const BadSound& c : cases) {
     SCOPED_TRACE(c.label);
-    EXPECT_THAT([&] { Read(c.json); }, testing::ThrowsMessage<AudioLoadError>(testing::StartsWith(at + c.message)));
+    EXPECT_THAT([&] { Read(c.json); }, testing::ThrowsMessage<ContentError>(testing::StartsWith(at + c.message)));
   }
 }
 
 TEST(SoundDefinitionReader, BadClipsAndPartsAreNamedAtTheirLevel) {
   const BadSound cases[] = {
-      {"not an object", "[]", "sounds/test.json: the file must hold an object with \"clips\""},
-      {"no clips", "{}", "sounds/test.json: field \"clips\" is missing"},
-      {"empty clips", R"({"clips": []})", "sounds/test.json: field \"clips\" must be a non-empty array"},
-      {"unknown top field", R"({"clips": [], "sounds": 1})", "sounds/test.json: field \"sounds\" is not a known field"},
-      {"clip without name", R"({"clips": [{"tempo": 120, "parts": []}]})", "sounds/test.json: clip 0: field \"name\" is missing"},
-      {"missing tempo", R"({"clips": [{"name": "z", "parts": []}]})", "sounds/test.json: clip 0 \"z\": field \"tempo\" is missing"},
-      {"zero tempo", R"({"clips": [{"name": "z", "tempo": 0, "parts": []}]})", "clip 0 \"z\": field \"tempo\" is 0"},
+      {"not an object", "[]", "sounds/test.json: expected an object with \"clips\", got a list"},
+      {"no clips", "{}", "sounds/test.json: <root>: clips: missing"},
+      {"empty clips", R"({"clips": []})", "sounds/test.json: <root>: clips: expected a non-empty list"},
+      {"unknown top field", R"({"clips": [], "sounds": 1})", "sounds/test.json: <root>: sounds: unknown key"},
+      {"clip without name", R"({"clips": [{"tempo": 120, "parts": []}]})", "sounds/test.json: clip 0: name: missing"},
+      {"missing tempo", R"({"clips": [{"name": "z", "parts": []}]})", "sounds/test.json: clip 0 \"z\": tempo: missing"},
+      {"zero tempo", R"({"clips": [{"name": "z", "tempo": 0, "parts": []}]})", "clip 0 \"z\": tempo: expected a number above 0"},
       {"loop as text", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1})", R"(, "loop": "yes")"),
-       "clip 0 \"zap\": field \"loop\" must be true or false"},
+       "clip 0 \"zap\": loop: expected true or false"},
       {"loop without length", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1})", R"(, "loop": true)"),
-       "clip 0 \"zap\": field \"length\" is missing; a looping clip needs its exact length"},
-      {"no parts", R"({"clips": [{"name": "z", "tempo": 120, "parts": []}]})", "clip 0 \"z\": field \"parts\" must be a non-empty"},
+       "clip 0 \"zap\": length: missing; a looping clip needs its exact length"},
+      {"no parts", R"({"clips": [{"name": "z", "tempo": 120, "parts": []}]})", "clip 0 \"z\": parts: expected a non-empty"},
       {"part without notes", R"({"clips": [{"name": "z", "tempo": 120, "parts": [{"instrument": "saw"}]}]})",
-       "clip 0 \"z\", part 0: field \"notes\" is missing"},
+       "clip 0 \"z\", part 0: notes: missing"},
       {"no instrument anywhere",
        R"({"clips": [{"name": "z", "tempo": 120, "parts": [{"notes": [{"pitch": "A4", "start": 0, "duration": 1}]}]}]})",
-       "clip 0 \"z\", part 0, note 0: field \"instrument\" is missing here and on the part"},
+       "clip 0 \"z\", part 0, note 0: instrument: missing here and on the part"},
       {"bad part field", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1})", "", R"(, "instrumnet": "saw")"),
-       "clip 0 \"zap\", part 0: field \"instrumnet\" is not a known field"},
+       "clip 0 \"zap\", part 0: instrumnet: unknown key"},
       {"too long", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1})", R"(, "length": 400)"),
-       "clip 0 \"zap\": field \"length\" makes the clip 200.0 s long, more than 120 s"},
+       "clip 0 \"zap\": length: makes the clip 200.0 s long, more than 120 s"},
       {"too long by notes", OneNote(R"({"pitch": "A4", "start": 300, "duration": 1})"),
-       "clip 0 \"zap\": field \"parts\" makes the clip 150.6 s long"},
+       "clip 0 \"zap\": parts: makes the clip 150.6 s long"},
       {"repeated name",
        R"({"clips": [{"name": "z", "tempo": 60, "parts": [{"instrument": "saw", "notes": [{"pitch": 1, "start": 0, "duration": 1}]}]},
                      {"name": "z", "tempo": 60, "parts": [{"instrument": "saw", "notes": [{"pitch": 1, "start": 0, "duration": 1}]}]}]})",
-       "clip 1 \"z\": field \"name\" repeats the name of clip 0"},
+       "clip 1 \"z\": name: repeats the name of clip 0"},
   };
   for (const BadSound& c : cases) {
     SCOPED_TRACE(c.label);
-    EXPECT_THAT([&] { Read(c.json); }, testing::ThrowsMessage<AudioLoadError>(testing::HasSubstr(c.message)));
+    EXPECT_THAT([&] { Read(c.json); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(c.message)));
   }
 }
 
@@ -196,7 +201,7 @@ TEST(SoundDefinitionReader, AFileThatIsNotJsonIsNamed) {
   const auto path = std::filesystem::temp_directory_path() / "skelvane_bad_sound.json";
   std::ofstream(path) << R"({"clips": [ {"name": "x",, }])";
   EXPECT_THAT([&] { LoadSoundDefinitionFile(path); },
-              testing::ThrowsMessage<AudioLoadError>(testing::StartsWith(path.string() + ": not valid JSON")));
+              testing::ThrowsMessage<ContentError>(testing::StartsWith(path.string() + ": not valid JSON")));
   std::filesystem::remove(path);
 }
 

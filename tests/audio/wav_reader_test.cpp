@@ -8,7 +8,7 @@
 #include <fstream>
 #include <limits>
 
-#include "engine/audio/audio_load_error.h"
+#include "engine/core/content_error.h"
 #include "tests/audio/wav_bytes.h"
 
 namespace engine {
@@ -118,7 +118,7 @@ TEST(WavReader, RefusesMalformedAndUnsupportedFilesNamingTheFile) {
     try {
       DecodeWav(wav.bytes, "content/sounds/broken.wav");
       ADD_FAILURE() << "decoded without an error";
-    } catch (const AudioLoadError& e) {
+    } catch (const ContentError& e) {
       EXPECT_THAT(e.what(), testing::StartsWith("content/sounds/broken.wav: "));
       EXPECT_THAT(e.what(), testing::HasSubstr(wav.problem));
     }
@@ -138,7 +138,7 @@ TEST(WavReader, LoadsFromDiskAndNamesAMissingFile) {
 
   const auto missing = folder / "missing.wav";
   EXPECT_THAT([&] { LoadWavFile(missing); },
-              testing::ThrowsMessage<AudioLoadError>(testing::StartsWith(missing.string() + ": cannot be opened")));
+              testing::ThrowsMessage<ContentError>(testing::StartsWith(missing.string() + ": cannot be opened")));
   std::filesystem::remove_all(folder);
 }
 

@@ -62,10 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"MissingRequiredField", Scene(R"([{"name": "Castle", "components": [{"type": "Tower"}]}])"),
                    "content/scenes/Bad.json: Castle: Tower.Damage: missing (required)"},
         BadContent{"MistypedField", Scene(R"([{"name": "Castle", "components": [{"type": "Tower", "Damage": "high"}]}])"),
-                   "content/scenes/Bad.json: Castle: Tower.Damage: expected a whole number, got a text"},
+                   "content/scenes/Bad.json: Castle: Tower.Damage: expected a whole number, got a text (\"high\")"},
         BadContent{"MistypedFieldOfAChild",
                    Scene(R"([{"name": "Castle", "children": [{"name": "Gate", "components": [{"type": "Tower", "Damage": 1, "Range": "far"}]}]}])"),
-                   "content/scenes/Bad.json: Castle/Gate: Tower.Range: expected a number, got a text"},
+                   "content/scenes/Bad.json: Castle/Gate: Tower.Range: expected a number, got a text (\"far\")"},
         BadContent{"UnknownField", CastleTower(R"("Dmg": 2)"), "content/scenes/Bad.json: Castle: Tower.Dmg: no such field"},
         BadContent{"UnknownComponent", Scene(R"([{"name": "Castle", "components": [{"type": "Turret"}]}])"),
                    "content/scenes/Bad.json: Castle: components[0]: unknown component type \"Turret\""},
@@ -123,12 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"UnknownAssetType", {{"assets/Spells/Fire.json", R"({"type": "Potion"})"}},
                    "content/assets/Spells/Fire.json: Spells/Fire: type: unknown asset type \"Potion\""},
         BadContent{"MistypedAssetField", {{"assets/Spells/Fire.json", R"({"type": "Spell", "Cost": "cheap"})"}},
-                   "content/assets/Spells/Fire.json: Spells/Fire: Spell.Cost: expected a whole number, got a text"},
+                   "content/assets/Spells/Fire.json: Spells/Fire: Spell.Cost: expected a whole number, got a text (\"cheap\")"},
         BadContent{"DanglingAssetReferenceInAnAsset",
                    {{"assets/Spells/Fire.json", R"({"type": "Spell", "Upgrade": "asset:Spells/Inferno"})"}},
                    "content/assets/Spells/Fire.json: Spells/Fire: Spell.Upgrade: no asset \"Spells/Inferno\" (expected \"asset:Folder/Name\")"},
         // ---- syntax
         BadContent{"InvalidJson", {{"scenes/scenes.json", R"({"scenes": ["Bad"]})"}, {"scenes/Bad.json", "{\"objects\": [\n  {\"name\" \"Castle\"}]}"}},
-                   "content/scenes/Bad.json: <root>: not valid JSON: [json.exception.parse_error.101] parse error at line 2, "
-                   "column 18: syntax error while parsing object separator - unexpected string literal; expected ':'"}),
+                   "content/scenes/Bad.json: not valid JSON (line 2, column 18: syntax error while parsing object separator - "
+                   "unexpected string literal; expected ':')"}),
     [](const ::testing::TestParamInfo<BadContent>& info) { return std::string(info.param.name); });

@@ -73,6 +73,22 @@ TEST(InputScriptParser, CallerLineKindsGetTheWholeLine) {
   EXPECT_EQ(seen.at("t"), 1.5);
 }
 
+TEST(InputScriptParser, CallerLineKindsReadThroughTheReaderRefuseNamingLineAndField) {
+  InputScriptParser parser;
+  parser.AddLineKind("spawn", [](const JsonReader& line) -> ScriptAction {
+    line.OnlyKeys({"t", "spawn", "count"});
+    line.Required("count").Int(1, 1000);
+    return [] {};
+  });
+  try {
+    ParseScript("{\"t\":1,\"spawn\":\"A\",\"count\":1}\n{\"t\":2,\"spawn\":\"A\",\"count\":0}", parser);
+    FAIL() << "accepted";
+  } catch (const InputScriptError& e) {
+    EXPECT_EQ(e.line(), 2);
+    EXPECT_STREQ(e.what(), "moves.jsonl: line 2: count: expected a whole number from 1 to 1000, got 0");
+  }
+}
+
 struct RefusalCase {
   const char* name;
   std::string script;
@@ -94,8 +110,8 @@ TEST_P(Refusals, NameTheLineAndTheReason) {
     FAIL() << "accepted";
   } catch (const InputScriptError& e) {
     EXPECT_EQ(e.line(), c.line);
-    EXPECT_EQ(e.reason().rfind(c.reason, 0), 0u) << "reason: " << e.reason();
-    EXPECT_EQ(std::string(e.what()), "moves.jsonl: line " + std::to_string(c.line) + ": " + e.reason());
+    const std::string expected = "moves.jsonl: line " + std::to_string(c.line) + ": " + c.reason;
+    EXPECT_EQ(std::string(e.what()).rfind(expected, 0), 0u) << e.what();
   }
 }
 
@@ -106,13 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
     InputScriptParser, Refusals,
     ::testing::Values(
         // the line itself
-        RefusalCase{"BadJson", "{\"t\":0,\"gesture\":\"tap\",\"at\":[1,1]}\n\n{\"t\": 1,", 3, "not valid JSON: column"},
-        RefusalCase{"NotAnObject", "[1, 2]", 1, "expected a JSON object, got [1,2]"},
+        RefusalCase{"BadJson", "{\"t\":0,\"gesture\":\"tap\",\"at\":[1,1]}\n\n{\"t\": 1,", 3, "not valid JSON (column"},
+        RefusalCase{"NotAnObject", "[1, 2]", 1, "expected a JSON object, got a list"},
         RefusalCase{"MissingTime", R"({"gesture":"tap","at":[1,1]})", 1, "t: missing"},
-        RefusalCase{"TimeNotANumber", R"({"t":"1","gesture":"tap","at":[1,1]})", 1, "t: expected a number"},
-        RefusalCase{"NegativeTime", R"({"t":-1,"gesture":"tap","at":[1,1]})", 1, "t: must be 0 or more"},
+        RefusalCase{"TimeNotANumber", R"({"t":"1","gesture":"tap","at":[1,1]})", 1, "t: expected a number of at least 0, got a text"},
+        RefusalCase{"NegativeTime", R"({"t":-1,"gesture":"tap","at":[1,1]})", 1, "t: expected a number of at least 0, got -1"},
         RefusalCase{"NumberTooLargeToRead", R"({"t":1e999,"gesture":"tap","at":[1,1]})", 1,
-                    "not valid JSON: number overflow parsing '1e999'"},
+                    "t: the number 1e999 is too large to be read"},
+        RefusalCase{"KeyGivenTwice", R"({"t":1,"t":0,"gesture":"tap","at":[1,1]})", 1, R"(t: "t" is given twice in one object)"},
+        RefusalCase{"NestedTooDeep", R"({"t":0,"gesture":[[[[[[[[[]]]]]]]]]})", 1,
+                    "gesture[0][0][0][0][0][0][0]: nested more than 8 levels deep"},
         RefusalCase{"TimesOutOfOrder",
                     "{\"t\":2,\"gesture\":\"tap\",\"at\":[1,1]}\n{\"t\":1,\"gesture\":\"tap\",\"at\":[1,1]}", 2,
                     "t: 1 comes before the 2 of line 1"},
@@ -130,27 +149,27 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"BeganWithoutAPlace", R"({"t":1,"touch":{"id":1,"phase":"began"}})", 1, "touch.x: missing"},
         RefusalCase{"HalfAPlace", R"({"t":1,"touch":{"id":1,"phase":"began","x":1}})", 1, "touch.y: missing"},
         RefusalCase{"PlaceNotANumber", R"({"t":1,"touch":{"id":1,"phase":"began","x":"left","y":1}})", 1, "touch.x: expected a number"},
-        RefusalCase{"PlaceBeyondAFloat", R"({"t":1,"touch":{"id":1,"phase":"began","x":1,"y":-1e300}})", 1, "touch.y: out of range"},
+        RefusalCase{"PlaceBeyondAFloat", R"({"t":1,"touch":{"id":1,"phase":"began","x":1,"y":-1e300}})", 1, "touch.y: got -1e+300, too large for this field"},
         RefusalCase{"StationaryWithAPlace", kDown + R"({"t":1,"touch":{"id":1,"phase":"stationary","x":1,"y":1}})", 2, "touch: a stationary touch takes no x or y"},
-        RefusalCase{"UnknownTouchKey", R"({"t":1,"touch":{"id":1,"phase":"began","x":1,"y":1,"z":0}})", 1, R"(unknown key "z" in touch)"},
+        RefusalCase{"UnknownTouchKey", R"({"t":1,"touch":{"id":1,"phase":"began","x":1,"y":1,"z":0}})", 1, R"(touch.z: unknown key; known here: "id", "phase", "x", "y")"},
         RefusalCase{"MovedBeforeBegan", R"({"t":1,"touch":{"id":3,"phase":"moved","x":1,"y":1}})", 1, "touch 3 is not down"},
         RefusalCase{"BeganTwice", kDown + R"({"t":1,"touch":{"id":1,"phase":"began","x":2,"y":2}})", 2, "touch 1 began on line 1 and is still down"},
         RefusalCase{"EndedTwice", kDown + R"({"t":1,"touch":{"id":1,"phase":"ended"}})" "\n" R"({"t":2,"touch":{"id":1,"phase":"ended"}})", 3, "touch 1 is not down"},
         // gestures
-        RefusalCase{"UnknownGesture", R"({"t":1,"gesture":"pinch","at":[1,1]})", 1, R"(gesture: unknown gesture "pinch")"},
-        RefusalCase{"ThreeFingers", R"({"t":1,"gesture":"tap","fingers":3,"at":[1,1]})", 1, "fingers: expected 1 or 2, got 3"},
-        RefusalCase{"NoFingers", R"({"t":1,"gesture":"tap","fingers":0,"at":[1,1]})", 1, "fingers: expected 1 or 2, got 0"},
-        RefusalCase{"FingersAsText", R"({"t":1,"gesture":"tap","fingers":"2","at":[1,1]})", 1, "fingers: expected 1 or 2"},
-        RefusalCase{"FingersBeyondAnInt", R"({"t":1,"gesture":"tap","fingers":4294967297,"at":[1,1]})", 1, "fingers: expected 1 or 2"},
+        RefusalCase{"UnknownGesture", R"({"t":1,"gesture":"pinch","at":[1,1]})", 1, R"(gesture: unknown value "pinch"; expected "tap", "hold" or "swipe")"},
+        RefusalCase{"ThreeFingers", R"({"t":1,"gesture":"tap","fingers":3,"at":[1,1]})", 1, "fingers: expected a whole number from 1 to 2, got 3"},
+        RefusalCase{"NoFingers", R"({"t":1,"gesture":"tap","fingers":0,"at":[1,1]})", 1, "fingers: expected a whole number from 1 to 2, got 0"},
+        RefusalCase{"FingersAsText", R"({"t":1,"gesture":"tap","fingers":"2","at":[1,1]})", 1, "fingers: expected a whole number from 1 to 2, got a text"},
+        RefusalCase{"FingersBeyondAnInt", R"({"t":1,"gesture":"tap","fingers":4294967297,"at":[1,1]})", 1, "fingers: expected a whole number from 1 to 2, got 4294967297"},
         RefusalCase{"SwipeWithoutAnEnd", R"({"t":1,"gesture":"swipe","from":[1,1],"duration":0.2})", 1, "to: missing"},
-        RefusalCase{"SwipeWithAnAt", R"({"t":1,"gesture":"swipe","at":[1,1],"to":[1,1],"duration":0.2})", 1, R"(unknown key "at" in a swipe line)"},
+        RefusalCase{"SwipeWithAnAt", R"({"t":1,"gesture":"swipe","at":[1,1],"to":[1,1],"duration":0.2})", 1, R"(at: unknown key)"},
         RefusalCase{"OneCoordinate", R"({"t":1,"gesture":"tap","at":[1]})", 1, "at: expected [x, y] in pixels, got [1]"},
         RefusalCase{"CoordinatesAsText", R"({"t":1,"gesture":"tap","at":["1","2"]})", 1, "at: expected [x, y] in pixels"},
         RefusalCase{"CoordinatesAsAnObject", R"({"t":1,"gesture":"swipe","from":{"x":1,"y":2},"to":[1,1],"duration":1})", 1, "from: expected [x, y]"},
-        RefusalCase{"CoordinateBeyondAFloat", R"({"t":1,"gesture":"swipe","from":[1,1],"to":[1e300,1],"duration":1})", 1, "to[0]: out of range"},
-        RefusalCase{"DurationBeyondAFloat", R"({"t":1,"gesture":"hold","at":[1,1],"duration":1e300})", 1, "duration: out of range"},
+        RefusalCase{"CoordinateBeyondAFloat", R"({"t":1,"gesture":"swipe","from":[1,1],"to":[1e300,1],"duration":1})", 1, "to[0]: got 1e+300, too large"},
+        RefusalCase{"DurationBeyondAFloat", R"({"t":1,"gesture":"hold","at":[1,1],"duration":1e300})", 1, "duration: got 1e+300, too large"},
         RefusalCase{"HoldWithoutDuration", R"({"t":1,"gesture":"hold","at":[1,1]})", 1, "duration: missing (a hold needs one)"},
-        RefusalCase{"NegativeDuration", R"({"t":1,"gesture":"tap","at":[1,1],"duration":-0.1})", 1, "duration: must be 0 seconds or more"},
+        RefusalCase{"NegativeDuration", R"({"t":1,"gesture":"tap","at":[1,1],"duration":-0.1})", 1, "duration: expected a number of at least 0, got -0.1"},
         RefusalCase{"StillFingerOfOneFinger", R"({"t":1,"gesture":"tap","at":[1,1],"still_at":[5,5]})", 1, "still_at: only a two-finger gesture"},
         RefusalCase{"BadStillFinger", R"({"t":1,"gesture":"tap","fingers":2,"at":[1,1],"still_at":[5]})", 1, "still_at: expected [x, y]"}),
     [](const auto& info) { return std::string(info.param.name); });

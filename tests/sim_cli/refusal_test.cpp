@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "sim_process.h"
+#include "tests/support/sim_process.h"
 
-using simcli::RunSim;
-using simcli::TempDir;
+using testsupport::RunSimWith;
+using testsupport::TempFolder;
 
 namespace {
 
@@ -30,10 +30,10 @@ void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
 class RefusedFlags : public ::testing::TestWithParam<FlagCase> {};
 
 TEST_P(RefusedFlags, ExitWithAMessageNamingTheFlag) {
-  TempDir save;
+  TempFolder save;
   std::vector<std::string> args{"--save-dir", save.Path("save")};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-  const simcli::SimResult r = RunSim(args);
+  const testsupport::SimOutput r = RunSimWith(args);
   EXPECT_EQ(r.exitCode, kBadFlags) << r.err;
   EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
   EXPECT_EQ(r.out, "") << "a refused run prints no summary";
@@ -48,10 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"ValueMissingAtTheEnd", {"--dt"}, "--dt needs a value"},
         FlagCase{"ValueMissingBeforeTheNextFlag", {"--input", "--json"}, "--input needs a value, got the flag --json"},
         FlagCase{"ValueOnAFlagThatTakesNone", {"--json=yes"}, "--json takes no value"},
-        FlagCase{"StepOfZero", {"--dt", "0"}, "--dt: expected a number of seconds above 0 and at most 1, got \"0\""},
-        FlagCase{"StepNotANumber", {"--dt", "abc"}, "--dt: expected a number of seconds above 0 and at most 1, got \"abc\""},
-        FlagCase{"StepWithTrailingText", {"--dt", "0.5s"}, "--dt: expected a number of seconds above 0 and at most 1, got \"0.5s\""},
-        FlagCase{"StepNotANumberAtAll", {"--dt", "nan"}, "--dt: expected a number of seconds above 0 and at most 1, got \"nan\""},
+        FlagCase{"StepOfZero", {"--dt", "0"}, "--dt: expected a number of seconds above 0 and at most 0.333333, got \"0\""},
+        FlagCase{"StepNotANumber", {"--dt", "abc"}, "--dt: expected a number of seconds above 0 and at most 0.333333, got \"abc\""},
+        FlagCase{"StepWithTrailingText", {"--dt", "0.5s"}, "--dt: expected a number of seconds above 0 and at most 0.333333, got \"0.5s\""},
+        // A longer step would be cut to the engine's longest frame: the run would play less game time.
+        FlagCase{"StepLongerThanTheLongestFrame", {"--dt", "1", "--max-seconds", "60"}, "--dt: expected a number of seconds above 0 and at most 0.333333, got \"1\""},
+        FlagCase{"StepNotANumberAtAll", {"--dt", "nan"}, "--dt: expected a number of seconds above 0 and at most 0.333333, got \"nan\""},
         FlagCase{"NegativeRunLength", {"--max-seconds", "-1"}, "--max-seconds: expected a number of seconds above 0 and at most 10000000, got \"-1\""},
         FlagCase{"EndlessRunLength", {"--max-seconds", "inf"}, "--max-seconds: expected a number of seconds above 0 and at most 10000000, got \"inf\""},
         FlagCase{"StepSoSmallTheRunNeverEnds", {"--dt", "1e-300"}, "--max-seconds 120 at --dt 1e-300 would run more than 1000000000 frames"},
@@ -63,17 +65,18 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"ScriptedPlayerWithoutInput", {"--player", "script"}, "--player script needs --input FILE"},
         FlagCase{"EmptyInputName", {"--input="}, "--input: expected a file, got \"\""},
         FlagCase{"EmptyContentName", {"--content="}, "--content: expected a folder, got \"\""},
+        FlagCase{"ContentFolderMissing", {"--content", "no/such/content"}, "--content: no folder \"no/such/content\""},
         FlagCase{"ScreenTooSmall", {"--screen", "10x10"}, "--screen: expected WIDTHxHEIGHT in pixels, e.g. 1080x1920, got \"10x10\""},
         FlagCase{"ScreenWithoutHeight", {"--screen", "1080x"}, "--screen: expected WIDTHxHEIGHT in pixels, e.g. 1080x1920, got \"1080x\""},
         FlagCase{"ScreenInWords", {"--screen", "1080by1920"}, "--screen: expected WIDTHxHEIGHT in pixels, e.g. 1080x1920, got \"1080by1920\""}),
     [](const ::testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.name); });
 
 TEST(RefusedInput, AFolderGivenAsTheInputFileIsNotAnEmptyScript) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("scripts/note.txt", "");
-  const simcli::SimResult r = RunSim({"--save-dir", dir.Path("save"), "--input", dir.Path("scripts")});
+  const testsupport::SimOutput r = RunSimWith({"--save-dir", dir.Path("save"), "--input", dir.Path("scripts")});
   EXPECT_EQ(r.exitCode, kBadFlags) << r.err;
-  EXPECT_NE(r.err.find("--input: expected a file, got \"" + dir.Path("scripts") + "\""), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--input: expected a file, got \"" + dir.Path("scripts").string() + "\""), std::string::npos) << r.err;
 }
 
 // ---- input files --------------------------------------------------------------------------------------
@@ -88,9 +91,9 @@ void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
 class RefusedInputFile : public ::testing::TestWithParam<InputCase> {};
 
 TEST_P(RefusedInputFile, ExitWithTheFileTheLineAndTheReason) {
-  TempDir dir;
+  TempFolder dir;
   const std::string file = GetParam().lines.empty() ? dir.Path("missing.jsonl") : dir.Write("input.jsonl", GetParam().lines);
-  const simcli::SimResult r = RunSim({"--save-dir", dir.Path("save"), "--max-seconds", "0.1", "--input", file});
+  const testsupport::SimOutput r = RunSimWith({"--save-dir", dir.Path("save"), "--max-seconds", "0.1", "--input", file});
   EXPECT_EQ(r.exitCode, kBadFlags) << r.err;
   EXPECT_NE(r.err.find("--input: " + file + ": " + GetParam().message), std::string::npos) << r.err;
   EXPECT_EQ(r.out, "");
@@ -109,7 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"TouchMovingBeforeItBegan", "{\"t\":0.5,\"touch\":{\"id\":3,\"phase\":\"moved\",\"x\":1,\"y\":2}}\n",
                   "line 1: touch 3 is not down"},
         InputCase{"TimeGoingBack", "{\"t\":2,\"gesture\":\"tap\",\"at\":[1,2]}\n{\"t\":1,\"gesture\":\"tap\",\"at\":[1,2]}\n",
-                  "line 2: t: 1 comes before the 2 of line 1"}),
+                  "line 2: t: 1 comes before the 2 of line 1"},
+        InputCase{"NumberBeyondADouble", "{\"t\":1e999,\"gesture\":\"tap\",\"at\":[1,2]}\n",
+                  "line 1: t: the number 1e999 is too large to be read"},
+        // The refusal quotes a short excerpt, never the whole line.
+        InputCase{"LineNestedTooDeep", "{\"t\":0,\"gesture\":" + std::string(60000, '[') + std::string(60000, ']') + "}\n",
+                  "line 1: gesture[0][0][0][0][0][0][0]: nested more than 8 levels deep\n"}),
     [](const ::testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
 
 // ---- content ------------------------------------------------------------------------------------------
@@ -123,13 +131,19 @@ void PrintTo(const ContentCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedContent : public ::testing::TestWithParam<ContentCase> {};
 
+// An invader template "Brute" whose Soldier has the given fields.
+std::vector<std::pair<std::string, std::string>> Invader(const std::string& fields) {
+  return {{"scenes/scenes.json", R"({"scenes": []})"},
+          {"templates/Brute.json", R"({"components": [{"type": "Soldier", )" + fields + "}]}"}};
+}
+
 TEST_P(RefusedContent, ExitsNamingTheFileTheObjectAndTheField) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("content/sounds/.keep", "");
   dir.Write("content/animation/.keep", "");
   dir.Write("content/texts/store_notices.json", R"({"DamagedToast": "reset", "UnavailableToast": "not saved"})");
   for (const auto& [path, text] : GetParam().files) dir.Write("content/" + path, text);
-  const simcli::SimResult r = RunSim({"--save-dir", dir.Path("save"), "--content", dir.Path("content"), "--max-seconds", "0.1"});
+  const testsupport::SimOutput r = RunSimWith({"--save-dir", dir.Path("save"), "--content", dir.Path("content"), "--max-seconds", "0.1"});
   EXPECT_EQ(r.exitCode, kBadContent) << r.err;
   EXPECT_NE(r.err.find("bad content: " + GetParam().message), std::string::npos) << r.err;
   EXPECT_EQ(r.out, "");
@@ -150,10 +164,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "content/scenes/scenes.json: <root>: scenes: no file for scene \"Missing\""},
         ContentCase{"EmptyStoreNotice",
                     {{"texts/store_notices.json", R"({"DamagedToast": "", "UnavailableToast": "not saved"})"}},
-                    "content/texts/store_notices.json: StoreNotices: DamagedToast: expected a text that is not empty, got \"\""},
+                    "content/texts/store_notices.json: StoreNotices: DamagedToast: expected a text that is not empty"},
         ContentCase{"MisspeltStoreNotice",
                     {{"texts/store_notices.json", R"({"DamagedToast": "reset", "UnavailableToast": "x", "DamageToast": "y"})"}},
-                    "content/texts/store_notices.json: StoreNotices: DamageToast: unknown text"}),
+                    "content/texts/store_notices.json: StoreNotices: DamageToast: unknown key; known here: \"DamagedToast\", \"UnavailableToast\""},
+        // Every authored number is read within its range, before it can overflow in a battle.
+        ContentCase{"LifeBeyondADouble", Invader(R"("Life": 1e999)"),
+                    "content/templates/Brute.json: <root>: components[0].Life: the number 1e999 is too large to be read"},
+        ContentCase{"AnimatorSpeedBeyondAFloat", Invader(R"("Life": 5, "AnimatorInitialSpeed": 1e39)"),
+                    "content/templates/Brute.json: Brute: Soldier.AnimatorInitialSpeed: got 1e+39, too large for this field"},
+        ContentCase{"KeyGivenTwice", Invader(R"("Life": 5, "Life": 6)"),
+                    "content/templates/Brute.json: <root>: components[0].Life: \"Life\" is given twice in one object"}),
     [](const ::testing::TestParamInfo<ContentCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

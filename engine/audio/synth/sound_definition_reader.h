@@ -1,7 +1,7 @@
 #pragma once
 // Reads and checks the sound files of content/sounds (format in sound_definition.h). Any problem
-// throws an AudioLoadError naming the file, the clip (index and name), the part and note indices, and
-// the field, e.g.  sounds/ui.json: clip 2 "error", part 0, note 1: field "pitch" has an unknown note name "H4"
+// throws a ContentError naming the file, the clip (index and name), the part and note indices, and
+// the field, e.g.  sounds/ui.json: clip 2 "error", part 0, note 1: pitch: unknown note name "H4" ...
 #include <filesystem>
 #include <string_view>
 #include <vector>
