@@ -54,6 +54,13 @@ class GameHost {
   // device plays it.
   void Step(float seconds);
 
+  // Stops the run for a reason its own input gave (a scripted tap that cannot be made): the
+  // executable ends after the frame with the reason and a non-zero exit. The first reason holds.
+  void RefuseRun(std::string reason) {
+    if (!refusal_) refusal_ = std::move(reason);
+  }
+  const std::optional<std::string>& Refusal() const { return refusal_; }
+
  private:
   RunOptions options_;
   std::optional<platform::SaveFolderLock> saveFolder_;  // before the services, which write into it
@@ -65,6 +72,7 @@ class GameHost {
   std::function<void()> whenLoaded_;
   size_t scenesToLoad_ = 0;
   bool loaded_ = false;
+  std::optional<std::string> refusal_;
 };
 
 // Every library's types, once per process.

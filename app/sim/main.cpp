@@ -17,6 +17,8 @@
 #include "app/common/trace_hooks.h"
 #include "app/sim/sim_run.h"
 #include "engine/core/content_error.h"
+#include "engine/ui/ui_probe.h"
+#include "platform/files/durable_file.h"
 
 namespace {
 
@@ -29,17 +31,31 @@ int Say(int status, const std::string& message) {
 
 int Refuse(const std::string& message) { return Say(2, message); }
 
+// The flags only the simulator knows.
+const std::vector<app::FlagDefinition>& SimFlags() {
+  static const std::vector<app::FlagDefinition> flags = {
+      {"ui-dump", "FILE", "at the end, every visible interface element (path, rectangle, text, alpha, interactable) as JSON"},
+  };
+  return flags;
+}
+
 int Run(int argc, char** argv) {
   app::RunOptions options;
   std::vector<std::pair<std::string, std::string>> extra;
   std::string error;
-  if (!app::ParseRunOptions(argc, argv, {}, options, extra, error)) {
+  if (!app::ParseRunOptions(argc, argv, SimFlags(), options, extra, error)) {
     if (error == "help") {
-      std::fputs(app::UsageText(kProgram, {}, "a fresh temporary folder, removed at exit").c_str(), stdout);
+      std::fputs(app::UsageText(kProgram, SimFlags(), "a fresh temporary folder, removed at exit").c_str(), stdout);
       return app::FinishStandardOutput(error) ? 0 : Say(1, error);
     }
     return Refuse(error + "\n(see skelvane-sim --help)");
   }
+  std::string uiDump;
+  for (const auto& [name, value] : extra)
+    if (name == "ui-dump") {
+      if (value.empty()) return Refuse("--ui-dump: expected a file name\n(see skelvane-sim --help)");
+      uiDump = value;
+    }
   // Refused rather than run idle: a run asked for a bot must not pass as one it did not get.
   if (options.player == app::PlayerKind::Bot)
     return Refuse("--player bot: the bot plays by casting spells, which this build does not have yet");
@@ -71,6 +87,11 @@ int Run(int argc, char** argv) {
     app::SimRun run(host, script.RecordedSteps());
     summary = run.Run();
     host.engine().SetInputSource(nullptr);
+    // What happened up to the refused tap is what a tester needs to see why.
+    if (host.Refusal()) return trace.Finish(error) ? Refuse(*host.Refusal()) : Say(1, error);
+    if (!uiDump.empty() &&
+        !platform::WriteFileDurably(uiDump, engine::UiProbe::Dump(host.world()).dump(2) + "\n", 0644, error))
+      return Say(1, "--ui-dump: " + error);
   } catch (const engine::ContentError& e) {
     return Say(3, std::string("bad content: ") + e.what());
   } catch (const app::StartupError& e) {
