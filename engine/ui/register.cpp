@@ -1,6 +1,9 @@
 #include "engine/ui/register.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <optional>
 
 #include "engine/animation/animated_property.h"
 #include "engine/core/bounded_field.h"
@@ -49,6 +52,21 @@ void RegisterLayoutGroup(TypeBuilder<LayoutGroup> b) {
       .Field("ChildControlHeight", &G::childControlHeight)
       .Field("ChildForceExpandWidth", &G::childForceExpandWidth)
       .Field("ChildForceExpandHeight", &G::childForceExpandHeight);
+}
+
+// A fitter sizing an axis that its parent's layout group sizes too: each would undo the other.
+std::optional<TypeInfo::Fault> LayoutCycle(const ContentSizeFitter& fitter) {
+  const Transform* parent = fitter.transform().Parent();
+  const LayoutGroup* group = parent ? parent->gameObject().GetComponent<LayoutGroup>() : nullptr;
+  if (!group) return std::nullopt;
+  if (const LayoutElement* e = fitter.gameObject().GetComponent<LayoutElement>(); e && e->ignoreLayout) return std::nullopt;
+  for (int axis = 0; axis < 2; ++axis)
+    if (fitter.Fit(axis) != FitMode::Unconstrained && group->ControlsSize(axis))
+      return TypeInfo::Fault{axis == 0 ? "HorizontalFit" : "VerticalFit",
+                             fmt::format("a layout cycle: the layout group of \"{}\" already sizes this child's {} ({} is on)",
+                                         parent->gameObject().name, axis == 0 ? "width" : "height",
+                                         axis == 0 ? "ChildControlWidth" : "ChildControlHeight")};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -110,7 +128,8 @@ void RegisterUiTypes(TypeRegistry& registry) {
       .Field("FlexibleHeight", &LayoutElement::flexibleHeight);
   registry.Component<ContentSizeFitter>("ContentSizeFitter")
       .Field("HorizontalFit", &ContentSizeFitter::horizontalFit)
-      .Field("VerticalFit", &ContentSizeFitter::verticalFit);
+      .Field("VerticalFit", &ContentSizeFitter::verticalFit)
+      .Check(LayoutCycle);
 
   registry.Component<Selectable>("Selectable")
       .Field("Interactable", &Selectable::interactable)
