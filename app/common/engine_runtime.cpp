@@ -13,8 +13,8 @@ EngineRuntime::~EngineRuntime() { engine::Text::SetFont(nullptr); }
 
 void EngineRuntime::LoadLibraries(const std::filesystem::path& contentDir) {
   clips_.LoadFolder(contentDir / "sounds");
+  sprites_.Load(contentDir);  // before the controllers, whose keys may name sprites
   controllers_.LoadFolder(contentDir / "animation");
-  sprites_.Load(contentDir);
   texts_.Load(contentDir);
   if (!font_) {
     std::string error;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/animation/animated_property.h"
@@ -67,6 +68,34 @@ std::optional<TypeInfo::Fault> LayoutCycle(const ContentSizeFitter& fitter) {
                                          parent->gameObject().name, axis == 0 ? "width" : "height",
                                          axis == 0 ? "ChildControlWidth" : "ChildControlHeight")};
   return std::nullopt;
+}
+
+// An image's sprite, keyed by name in a controller; the curve carries the sprite's place in the
+// catalogue the content was checked against.
+AnimatedProperty ImageSpriteProperty() {
+  AnimatedProperty p;
+  p.name = "Image.sprite";
+  p.find = [](GameObject& object) -> Object* { return object.GetComponent<Image>(); };
+  p.valueOfName = [](std::string_view name) -> std::optional<float> {
+    const SpriteCatalogue* catalogue = SpriteCatalogue::Current();
+    const SpriteInfo* sprite = catalogue ? catalogue->Find(name) : nullptr;
+    if (!sprite) return std::nullopt;
+    return static_cast<float>(sprite - catalogue->Sprites().data());
+  };
+  p.read = [](Object& o, float* v) {
+    const SpriteCatalogue* catalogue = SpriteCatalogue::Current();
+    const SpriteInfo* sprite = catalogue ? catalogue->Find(static_cast<Image&>(o).sprite) : nullptr;
+    v[0] = sprite ? static_cast<float>(sprite - catalogue->Sprites().data()) : -1.0f;
+  };
+  p.write = [](Object& o, const float* v) {
+    const SpriteCatalogue* catalogue = SpriteCatalogue::Current();
+    const long index = std::lround(v[0]);
+    if (!catalogue || index < 0 || index >= static_cast<long>(catalogue->Sprites().size())) return;
+    Image& image = static_cast<Image&>(o);
+    // Compared first: a sprite held still is written every frame and must not copy its name each time.
+    if (const std::string& name = catalogue->Sprites()[static_cast<size_t>(index)].name; image.sprite != name) image.sprite = name;
+  };
+  return p;
 }
 
 }  // namespace
@@ -188,6 +217,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
   animated.AddComponent<Image>(
       "Image.fillAmount", "", [](const Image& i, float* v) { v[0] = i.FillAmount(); },
       [](Image& i, const float* v) { i.SetFillAmount(v[0]); });
+  animated.Add(ImageSpriteProperty());
   animated.AddComponent<Text>(
       "Text.color", "rgba", [](const Text& t, float* v) { std::copy_n(&t.color.r, 4, v); },
       [](Text& t, const float* v) { std::copy_n(v, 4, &t.color.r); });
