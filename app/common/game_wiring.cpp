@@ -4,10 +4,15 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/battlefield/battlefield.h"
 #include "game/battlefield/guard.h"
 #include "game/battlefield/killable.h"
+#include "game/battlefield/wave_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_settings.h"
+#include "game/missions/levels_manager.h"
+#include "game/progression/player/player.h"
+#include "game/progression/player/stats_manager.h"
 #include "game/services/audio_manager.h"
 
 namespace app {
@@ -49,12 +54,65 @@ void ConnectSettingsToDefenders(game::GameSettingsHooks& hooks) {
   };
 }
 
+double Tally(platform::ObscuredFloat game::Player::*field) {
+  const game::Player* player = game::Player::Instance();
+  return player ? static_cast<double>(player->*field) : 0.0;
+}
+
+void ConnectGameFlowToTally(game::GameFlowHooks& hooks) {
+  hooks.score = [] { return Tally(&game::Player::Score); };
+  hooks.goldsWin = [] { return Tally(&game::Player::GoldsWin); };
+  hooks.experienceWin = [] { return Tally(&game::Player::ExperienceWin); };
+  hooks.playedSeconds = [] {
+    const game::StatsManager* stats = game::StatsManager::Instance();
+    return stats ? static_cast<double>(stats->PlayedTime) : 0.0;
+  };
+}
+
+void ConnectBattlefieldToTally(game::BattlefieldHooks& hooks) {
+  hooks.addScore = [](const game::Loot& loot) {
+    if (game::Player* player = game::Player::Instance()) player->AddScore(loot);
+  };
+}
+
+void ConnectToMissions(game::GameFlowHooks& flow, game::BattlefieldHooks& battlefield) {
+  flow.currentMissionIndex = []() -> std::optional<int> {
+    const game::LevelsManager* missions = game::LevelsManager::Instance();
+    const game::Level* level = missions ? missions->CurrentLevel() : nullptr;
+    if (!level) return std::nullopt;
+    return level->index;
+  };
+  flow.isSuccess = [] {
+    const game::LevelsManager* missions = game::LevelsManager::Instance();
+    return missions && static_cast<bool>(missions->IsSuccess);
+  };
+  battlefield.currentMission = []() -> std::optional<game::MissionWaves> {
+    const game::LevelsManager* missions = game::LevelsManager::Instance();
+    game::Level* level = missions ? missions->CurrentLevel() : nullptr;
+    if (!level) return std::nullopt;
+    return game::MissionWaves{level->index, &level->SpecialWaves, level->AllowDynamicsWaves};
+  };
+}
+
+void ConnectBattlefieldToWaves(game::BattlefieldHooks& hooks) {
+  hooks.onUnitDie = [](int key) {
+    if (game::WaveManager* waves = game::WaveManager::Instance()) waves->OnUnitDie(key);
+  };
+  hooks.addWaveSpeed = [](float delta) {
+    if (game::WaveManager* waves = game::WaveManager::Instance()) waves->AddSpeed(delta);
+  };
+}
+
 }  // namespace
 
 void InstallGameHooks() {
   ConnectGameFlowToDefenders(game::GameManager::Hooks);
   ConnectGameFlowToSound(game::GameManager::Hooks);
+  ConnectGameFlowToTally(game::GameManager::Hooks);
   ConnectSettingsToDefenders(game::GameSettings::Hooks);
+  ConnectBattlefieldToTally(game::Battlefield::Hooks);
+  ConnectToMissions(game::GameManager::Hooks, game::Battlefield::Hooks);
+  ConnectBattlefieldToWaves(game::Battlefield::Hooks);
 }
 
 }  // namespace app

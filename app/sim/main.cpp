@@ -6,15 +6,18 @@
 #include <exception>
 #include <string>
 
+#include "app/common/battle_start.h"
 #include "app/common/battlefield_trace_hooks.h"
+#include "app/common/bot_player.h"
 #include "app/common/game_host.h"
 #include "app/common/game_input_script.h"
-#include "app/common/provisional_battle_start.h"
 #include "app/common/run_options.h"
 #include "app/common/standard_output.h"
 #include "app/common/temporary_save_folder.h"
+#include "app/common/spell_trace_hooks.h"
 #include "app/common/trace.h"
 #include "app/common/trace_hooks.h"
+#include "app/sim/progression_flags.h"
 #include "app/sim/sim_run.h"
 #include "engine/core/content_error.h"
 #include "engine/ui/ui_probe.h"
@@ -31,11 +34,15 @@ int Say(int status, const std::string& message) {
 
 int Refuse(const std::string& message) { return Say(2, message); }
 
-// The flags only the simulator knows.
+// The flags only the simulator knows: the player's possessions (progression_flags.h) and the dump of
+// the screen at the end.
 const std::vector<app::FlagDefinition>& SimFlags() {
-  static const std::vector<app::FlagDefinition> flags = {
-      {"ui-dump", "FILE", "at the end, every visible interface element (path, rectangle, text, alpha, interactable) as JSON"},
-  };
+  static const std::vector<app::FlagDefinition> flags = [] {
+    std::vector<app::FlagDefinition> all = app::ProgressionFlags();
+    all.push_back(
+        {"ui-dump", "FILE", "at the end, every visible interface element (path, rectangle, text, alpha, interactable) as JSON"});
+    return all;
+  }();
   return flags;
 }
 
@@ -43,22 +50,24 @@ int Run(int argc, char** argv) {
   app::RunOptions options;
   std::vector<std::pair<std::string, std::string>> extra;
   std::string error;
-  if (!app::ParseRunOptions(argc, argv, SimFlags(), options, extra, error)) {
+  const std::vector<app::FlagDefinition>& simFlags = SimFlags();
+  if (!app::ParseRunOptions(argc, argv, simFlags, options, extra, error)) {
     if (error == "help") {
-      std::fputs(app::UsageText(kProgram, SimFlags(), "a fresh temporary folder, removed at exit").c_str(), stdout);
+      std::fputs(app::UsageText(kProgram, simFlags, "a fresh temporary folder, removed at exit").c_str(), stdout);
       return app::FinishStandardOutput(error) ? 0 : Say(1, error);
     }
     return Refuse(error + "\n(see skelvane-sim --help)");
   }
+  app::ProgressionSetup progression;
   std::string uiDump;
-  for (const auto& [name, value] : extra)
+  for (const auto& [name, value] : extra) {
     if (name == "ui-dump") {
       if (value.empty()) return Refuse("--ui-dump: expected a file name\n(see skelvane-sim --help)");
       uiDump = value;
+    } else if (!app::ParseProgressionFlag(name, value, progression, error)) {
+      return Refuse(error);
     }
-  // Refused rather than run idle: a run asked for a bot must not pass as one it did not get.
-  if (options.player == app::PlayerKind::Bot)
-    return Refuse("--player bot: the bot plays by casting spells, which this build does not have yet");
+  }
   app::TraceWriter trace;
   if (!trace.Open(options.traceFile, error)) return Refuse(error);
   // A run without a save folder of its own never touches the player's.
@@ -81,9 +90,17 @@ int Run(int argc, char** argv) {
       }
       host.engine().SetInputSource(&script.source());
     }
+    app::BotPlayer bot(options.inputFile.empty() ? nullptr : &script.source());
+    if (options.player == app::PlayerKind::Bot) host.engine().SetInputSource(&bot);
     app::TraceHooks hooks(host, trace);
     app::BattlefieldTraceHooks battleHooks(trace);
-    host.Start([&options] { app::StartRequestedBattle(options); });
+    if (!app::SaveProgressionSetup(progression, host.content(), error)) return Refuse(error);
+    app::SpellTraceHooks spellHooks(trace);
+    host.Start([&host, &progression] {
+      app::ChoosePotions(progression);
+      std::string refusal;
+      if (!app::StartRequestedBattle(host.options(), refusal)) host.Refuse(refusal);
+    });
     app::SimRun run(host, script.RecordedSteps());
     summary = run.Run();
     host.engine().SetInputSource(nullptr);
@@ -96,6 +113,8 @@ int Run(int argc, char** argv) {
     return Say(3, std::string("bad content: ") + e.what());
   } catch (const app::StartupError& e) {
     return Say(1, e.what());
+  } catch (const app::RunRefused& e) {
+    return Refuse(e.what());
   }
   if (!trace.Finish(error)) return Say(1, error);
   if (options.json) std::printf("%s\n", summary.dump().c_str());

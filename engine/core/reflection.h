@@ -26,6 +26,7 @@ namespace engine {
 
 class Component;
 class DataAsset;
+class PolymorphicRecord;
 class LoadContext;
 class CloneContext;
 struct TypeInfo;
@@ -62,6 +63,8 @@ struct TypeInfo {
   std::vector<OperationInfo> operations;
   std::function<std::unique_ptr<Component>()> makeComponent;
   std::function<std::unique_ptr<DataAsset>()> makeAsset;
+  // Records deriving from PolymorphicRecord, so that a RecordList can hold them by class name.
+  std::function<std::unique_ptr<PolymorphicRecord>()> makeRecord;
   // A rule a component loaded from content must keep beyond its own fields' values (one that looks at
   // its object's parent, say), run once its whole file is built: the field at fault and why, or
   // nothing. The base chain's rules run too.
