@@ -15,9 +15,6 @@
 #include <utility>
 #include <vector>
 
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 #include "app/common/game_host.h"
 #include "engine/camera/camera.h"
 #include "engine/core/transform.h"
@@ -71,12 +68,8 @@ std::string ShotCommand(const std::string& shot, const std::string& flags) {
 
 PixelImage LoadPng(const std::string& path) {
   PixelImage image;
-  int channels = 0;
-  unsigned char* pixels = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4);
-  if (pixels) {
-    image.rgba.assign(pixels, pixels + static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
-    stbi_image_free(pixels);
-  }
+  std::string error;
+  ReadPng(path, image, error);  // an unreadable shot stays empty, which the callers check
   return image;
 }
 
