@@ -184,7 +184,10 @@ int Run(int argc, char** argv) {
   engine::WindowSettings windowSettings;
   windowSettings.referenceSize = {static_cast<float>(options.screenWidth), static_cast<float>(options.screenHeight)};
   windowSettings.fullscreen = windowOptions.fullscreen;
-  if (windowOptions.frames > 0) {
+  if (windowOptions.windowWidth > 0) {
+    windowSettings.width = windowOptions.windowWidth;
+    windowSettings.height = windowOptions.windowHeight;
+  } else if (windowOptions.frames > 0) {
     // Measured runs and screenshots get the same image whatever the screen: half the reference.
     windowSettings.width = options.screenWidth / 2;
     windowSettings.height = options.screenHeight / 2;

@@ -1,6 +1,7 @@
 #include "app/window/window_options.h"
 
 #include <charconv>
+#include <string_view>
 #include <fmt/format.h>
 
 namespace app {
@@ -12,6 +13,7 @@ const std::vector<FlagDefinition>& WindowFlags() {
       {"shadows", "on|off", "the game's shadow setting (saved, as the options screen saves it)"},
       {"fullscreen", "", "start fullscreen (F11 switches at any time)"},
       {"record", "FILE", "record the game as played, as an input file skelvane-sim --input replays"},
+      {"window", "WxH", "the window's size in pixels (default: fitted to the screen; half of --screen with --frames)"},
   };
   return flags;
 }
@@ -50,6 +52,20 @@ bool ParseWindowOptions(const std::vector<std::pair<std::string, std::string>>& 
         return false;
       }
       o.recordPath = value;
+    } else if (name == "window") {
+      const size_t x = value.find('x');
+      int w = 0, h = 0;
+      const auto whole = [](std::string_view text, int& n) {
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+        return ec == std::errc() && end == text.data() + text.size() && n >= 16 && n <= 16384;
+      };
+      if (x == std::string::npos || !whole(std::string_view(value).substr(0, x), w) ||
+          !whole(std::string_view(value).substr(x + 1), h)) {
+        error = fmt::format("--window: expected WIDTHxHEIGHT in pixels, e.g. 1080x1920, got \"{}\"", value);
+        return false;
+      }
+      o.windowWidth = w;
+      o.windowHeight = h;
     }
   }
   if (!o.screenshotPath.empty() && !framesGiven) o.frames = kScreenshotDefaultFrames;

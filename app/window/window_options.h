@@ -5,6 +5,7 @@
 //   --shadows on|off       the game's shadow setting, written as the options screen writes it
 //   --fullscreen           start fullscreen (F11 switches at any time)
 //   --record FILE          record the game as played (touches, keys, frame steps) as an input file
+//   --window WxH           the window's size in pixels, whatever the screen (a screenshot's size)
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,6 +21,8 @@ struct WindowOptions {
   std::optional<bool> shadows;
   bool fullscreen = false;
   std::string recordPath;  // empty: none
+  // 0 x 0: fitted to the screen, or half of --screen for a run with --frames.
+  int windowWidth = 0, windowHeight = 0;
 };
 
 // Frames a screenshot waits for when --frames is not given: a second of play at the default step.

@@ -30,6 +30,12 @@ TEST(WindowOptions, ReadsTheWindowsFlagsBesideTheSharedOnes) {
   ASSERT_TRUE(app::ParseWindowOptions({}, open, error));
   EXPECT_EQ(open.frames, 0);
   EXPECT_FALSE(open.shadows);
+  EXPECT_EQ(open.windowWidth, 0) << "fitted to the screen unless asked";
+
+  app::WindowOptions sized;
+  ASSERT_TRUE(app::ParseWindowOptions({{"window", "1080x1920"}}, sized, error)) << error;
+  EXPECT_EQ(sized.windowWidth, 1080);
+  EXPECT_EQ(sized.windowHeight, 1920);
 }
 
 TEST(WindowOptions, RefusesBadValuesNamingTheFlag) {
@@ -41,7 +47,10 @@ TEST(WindowOptions, RefusesBadValuesNamingTheFlag) {
                         Case{{"frames", "12x"}, "got \"12x\""}, Case{{"shadows", "soft"}, "--shadows: expected on or off"},
                         Case{{"screenshot", ""}, "--screenshot: expected a file name ending in .png"},
                         Case{{"screenshot", "shot.jpg"}, "--screenshot: expected a file name ending in .png"},
-                        Case{{"record", ""}, "--record: expected a file name"}}) {
+                        Case{{"record", ""}, "--record: expected a file name"},
+                        Case{{"window", "1080"}, "--window: expected WIDTHxHEIGHT in pixels"},
+                        Case{{"window", "1080x"}, "got \"1080x\""}, Case{{"window", "8x8"}, "got \"8x8\""},
+                        Case{{"window", "540x960px"}, "got \"540x960px\""}}) {
     app::WindowOptions options;
     std::string error;
     EXPECT_FALSE(app::ParseWindowOptions({c.flag}, options, error)) << c.expected;
