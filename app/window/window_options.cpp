@@ -1,7 +1,6 @@
 #include "app/window/window_options.h"
 
 #include <charconv>
-#include <string_view>
 #include <fmt/format.h>
 
 namespace app {
@@ -13,7 +12,8 @@ const std::vector<FlagDefinition>& WindowFlags() {
       {"shadows", "on|off", "the game's shadow setting (saved, as the options screen saves it)"},
       {"fullscreen", "", "start fullscreen (F11 switches at any time)"},
       {"record", "FILE", "record the game as played, as an input file skelvane-sim --input replays"},
-      {"window", "WxH", "the window's size in pixels (default: fitted to the screen; half of --screen with --frames)"},
+      {"sprites", "DIR", "the content's rasterised sprites (default: the build's, of content/)"},
+      {"window", "WxH", "the window's size in pixels (default: half the --screen for --frames, else the desktop's pick)"},
   };
   return flags;
 }
@@ -46,26 +46,31 @@ bool ParseWindowOptions(const std::vector<std::pair<std::string, std::string>>& 
       o.shadows = value == "on";
     } else if (name == "fullscreen") {
       o.fullscreen = true;
+    } else if (name == "sprites") {
+      if (value.empty()) {
+        error = "--sprites: expected a folder";
+        return false;
+      }
+      o.spriteDir = value;
+    } else if (name == "window") {
+      const size_t x = value.find('x');
+      int w = 0, h = 0;
+      const auto whole = [](std::string_view text, int& out) {
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc() && end == text.data() + text.size();
+      };
+      if (x == std::string::npos || !whole(std::string_view(value).substr(0, x), w) ||
+          !whole(std::string_view(value).substr(x + 1), h) || w < 16 || h < 16 || w > 16384 || h > 16384) {
+        error = fmt::format("--window: expected WIDTHxHEIGHT in pixels from 16 to 16384, e.g. 1080x1920, got \"{}\"", value);
+        return false;
+      }
+      o.windowSize = {w, h};
     } else if (name == "record") {
       if (value.empty()) {
         error = "--record: expected a file name";
         return false;
       }
       o.recordPath = value;
-    } else if (name == "window") {
-      const size_t x = value.find('x');
-      int w = 0, h = 0;
-      const auto whole = [](std::string_view text, int& n) {
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-        return ec == std::errc() && end == text.data() + text.size() && n >= 16 && n <= 16384;
-      };
-      if (x == std::string::npos || !whole(std::string_view(value).substr(0, x), w) ||
-          !whole(std::string_view(value).substr(x + 1), h)) {
-        error = fmt::format("--window: expected WIDTHxHEIGHT in pixels, e.g. 1080x1920, got \"{}\"", value);
-        return false;
-      }
-      o.windowWidth = w;
-      o.windowHeight = h;
     }
   }
   if (!o.screenshotPath.empty() && !framesGiven) o.frames = kScreenshotDefaultFrames;

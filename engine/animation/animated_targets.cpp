@@ -68,7 +68,8 @@ void AnimatedTargets::Apply(const AnimatorStateMachine& machine) {
     for (; i < curves.size() && curves[i].track == trackIndex; ++i) {
       const StateCurve& c = curves[i];
       const float value = c.curve.Evaluate(clipTime);
-      const bool blend = fading && !track.property->isSwitch;
+      // Neither a switch nor a named choice has anything between its values to fade through.
+      const bool blend = fading && !track.property->isSwitch && !track.property->valueOfName;
       values[c.channel] = blend ? Lerp(track.from[c.channel], value, weight) : value;
     }
     if (target) Write(track, *target, values);

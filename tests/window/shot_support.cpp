@@ -6,9 +6,6 @@
 #include <array>
 #include <cstdio>
 
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 namespace windowtest {
 
 CommandResult RunCommand(const std::string& command) {
@@ -39,12 +36,8 @@ std::string TempPath(const std::string& name) {
 
 engine::PixelImage LoadPng(const std::string& path) {
   engine::PixelImage image;
-  int channels = 0;
-  unsigned char* pixels = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4);
-  if (pixels) {
-    image.rgba.assign(pixels, pixels + static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
-    stbi_image_free(pixels);
-  }
+  std::string error;
+  engine::ReadPng(path, image, error);  // an unreadable shot stays empty, which the callers check
   return image;
 }
 
