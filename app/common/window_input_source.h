@@ -1,6 +1,7 @@
 #pragma once
-// The window's input as the engine's input system wants it: each frame, the desktop's contacts
-// (mouse-played and touch-screen fingers, engine/backends/sdl) become a RawInputFrame.
+// The window's (or the browser page's) input as the engine's input system wants it: each frame, the
+// contacts (mouse-played and touch-screen fingers, engine/backends/sdl and engine/backends/web)
+// become a RawInputFrame.
 //
 // The desktop names contacts by small finger numbers that come back as soon as a finger lifts, and a
 // finger can lift and land again within one frame; the engine follows contacts by an identity that

@@ -33,13 +33,17 @@
 #include "engine/backends/web/web_canvas.h"
 #include "engine/core/content_error.h"
 #include "engine/render/font_atlas.h"
+#include "engine/render/sprite_atlas.h"
 #include "engine/scene_render/scene_frame_builder.h"
+#include "engine/ui/canvas_frame_builder.h"
+#include "engine/ui/sprite_catalogue.h"
 
 namespace {
 
 constexpr const char* kProgram = "skelvane";
 constexpr const char* kSaveFolder = "/saves";      // IndexedDB behind it
 constexpr const char* kContentFolder = "/content"; // packed with the page
+constexpr const char* kSpriteFolder = "/sprites";   // the build's rasterised sprites, packed too
 // A page hidden for minutes comes back as one short frame, not as minutes of game at once; below
 // ten frames a second the game runs slow rather than in jumps.
 constexpr float kLongestStep = 0.1f;
@@ -57,6 +61,8 @@ struct Page {
   std::optional<engine::FontAtlas> atlas;
   std::unique_ptr<engine::Gles3Renderer> renderer;
   std::unique_ptr<engine::SceneFrameBuilder> builder;
+  std::optional<engine::SpriteAtlas> spriteAtlas;
+  std::unique_ptr<engine::CanvasFrameBuilder> canvases;
   std::unique_ptr<app::GameHost> host;
   std::unique_ptr<app::GameInputScript> script;
   engine::DesktopInput desktop;
@@ -104,6 +110,7 @@ void Frame() {
   page.builder->Build(page.host->world(),
                       {screen.DrawableWidth(), screen.DrawableHeight(), screen.Viewport(), screen.ReferenceSize()},
                       page.frame);
+  page.canvases->Build(page.host->world(), page.frame);
   page.renderer->BeginFrame();
   page.renderer->Submit(page.frame);
   engine::lasting_storage::WriteBackIfChanged(kSaveFolder);
@@ -126,6 +133,13 @@ int Start() {
       return Fail("--input: \"" + page.options.inputFile + "\" is a recorded game; replay it with skelvane-sim", 2);
   }
   page.builder = std::make_unique<engine::SceneFrameBuilder>(*page.renderer);
+  std::vector<engine::SpriteSource> sprites;
+  std::string error;
+  const engine::SpriteCatalogue& catalogue = page.host->engine().sprites();
+  if (!engine::LoadSpritePixels(catalogue, kSpriteFolder, sprites, error)) return Fail(error);
+  page.spriteAtlas = engine::SpriteAtlas::Pack(sprites);
+  page.renderer->SetSpritePage(page.spriteAtlas->Pixels());
+  page.canvases = std::make_unique<engine::CanvasFrameBuilder>(&*page.spriteAtlas, &catalogue, &*page.atlas);
   page.input = std::make_unique<app::WindowInputSource>(
       page.desktop, page.options.inputFile.empty() ? nullptr : &page.script->source());
   page.host->engine().SetInputSource(page.input.get());

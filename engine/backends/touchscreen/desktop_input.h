@@ -1,9 +1,9 @@
 #pragma once
-// What the desktop's mouse, keyboard and touch screen did during one frame, in the shape a phone
-// reports it: contacts (fingers) with ids and positions, plus the back key and "any key". The engine's
+// What the desktop's mouse, keyboard and touch screen (or the browser page's touches) did during one
+// frame, in the shape a phone reports it: contacts (fingers) with ids and positions, plus the back key and "any key". The engine's
 // input layer turns these into touch phases (began, moved, stationary, ended, cancelled).
 //
-// Positions are in reference pixels (1080x1920 portrait unless the window says otherwise), origin at
+// Positions are in reference pixels (1080x1920 portrait unless the window or page says otherwise), origin at
 // the bottom left, y up.
 #include <vector>
 

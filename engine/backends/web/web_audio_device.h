@@ -32,8 +32,7 @@ class WebAudioDevice {
   WebAudioDevice(const WebAudioDevice&) = delete;
   WebAudioDevice& operator=(const WebAudioDevice&) = delete;
 
-  bool IsOpen() const { return context_ != nullptr; }
-  // Whether the browser plays it: open, and started by a user gesture.
+  // Whether the browser plays it: opened, and started by a user gesture.
   bool Running() const;
   // Tops the queue up; once a frame.
   void Pump();
