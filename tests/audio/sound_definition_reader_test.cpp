@@ -197,6 +197,14 @@ TEST(SoundDefinitionReader, BadClipsAndPartsAreNamedAtTheirLevel) {
   }
 }
 
+TEST(SoundDefinitionReader, ClipsTooCostlyToRenderAreRefused) {
+  // 49,000 notes, each within every limit, once spun for minutes at start-up.
+  const std::string many = R"({"clips": [{"name": "many", "tempo": 1000, "parts": [{"instrument": "noise", "repeat": 1000, "every": 0.01,
+      "notes": [{"pitch": 9000, "start": 0, "duration": 1600, "repeat": 49, "every": 0.01}]}]}]})";
+  EXPECT_THAT([&] { Read(many); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(
+                                       "sounds/test.json: clip 0 \"many\": parts: its notes sound for")));
+}
+
 TEST(SoundDefinitionReader, AFileThatIsNotJsonIsNamed) {
   const auto path = std::filesystem::temp_directory_path() / "skelvane_bad_sound.json";
   std::ofstream(path) << R"({"clips": [ {"name": "x",, }])";
