@@ -1,8 +1,11 @@
-// The command line: the input's lines are the arguments.
+// The simulator's command line: the input's lines are the arguments, read as its main reads them,
+// the shared run options first and then its own progression flags.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/common/run_options.h"
+#include "app/sim/progression_flags.h"
 #include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -20,9 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   app::RunOptions options;
-  std::vector<std::pair<std::string, std::string>> extraValues;
+  std::vector<std::pair<std::string, std::string>> extra;
   std::string error;
-  const std::vector<app::FlagDefinition> extra = {{"trace", true, ""}, {"json", false, ""}};
-  app::ParseRunOptions(static_cast<int>(argv.size()), argv.data(), extra, options, extraValues, error);
+  if (!app::ParseRunOptions(static_cast<int>(argv.size()), argv.data(), app::ProgressionFlags(), options, extra, error))
+    return 0;
+  app::ProgressionSetup progression;
+  for (const auto& [name, value] : extra)
+    if (!app::ParseProgressionFlag(name, value, progression, error)) return 0;
   return 0;
 }

@@ -22,6 +22,8 @@ class NotificationSource {
  public:
   using Handler = std::function<void(Args...)>;
 
+  // Ends when the returned subscription is destroyed (engine/core/subscription.h).
+  engine::Subscription Listen(Handler handler) { return event_.Listen(std::move(handler)); }
   NotificationToken Subscribe(Handler handler) { return event_.Subscribe(std::move(handler)); }
   void Unsubscribe(NotificationToken token) { event_.Unsubscribe(token); }
   size_t SubscriberCount() const { return event_.Count(); }

@@ -18,7 +18,7 @@ cmake --build "$build" --parallel "${SKELVANE_JOBS:-$(nproc)}"
 
 content="$root/content"
 declare -A seeds=(
-  [content]="$content/scenes $content/templates"
+  [content]="$content/scenes $content/templates $content/assets"
   [animation_controller]="$content/animation"
   [sound_definition]="$content/sounds"
   [wav]=""

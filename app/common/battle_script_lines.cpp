@@ -29,6 +29,8 @@ void BattleScriptSpawns::AddLineKind(engine::InputScriptParser& parser) {
 }
 
 void BattleScriptSpawns::Step(engine::World& world, engine::FramePhase) {
+  // A line due while the scenes are still loading waits for the spawn points they bring.
+  if (!host_.Loaded()) return;
   const double now = world.time().time;
   for (Pending& p : pending_) {
     if (p.next < 0) p.next = now;

@@ -2,8 +2,9 @@
 // The simulator's input lines that release invaders, for scenario tests and designers:
 //   {"t": 1.0, "spawn": "Footman", "count": 5}
 // releases `count` (default 1, at most kMaxCount) invaders of that template at random spawn points,
-// one per 0.1 s of game time from the line's time on, outside any wave. The template must exist and
-// be an invader; a wrong line, or one with a key of its own, is refused when the script is read.
+// one per 0.1 s of game time from the line's time on (or from the frame the scenes have loaded, if
+// that is later), outside any wave. The template must exist and be an invader; a wrong line, or one
+// with a key of its own, is refused when the script is read.
 #include <deque>
 
 #include "app/common/game_host.h"

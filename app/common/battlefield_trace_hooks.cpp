@@ -6,6 +6,7 @@
 #include "game/battlefield/guard.h"
 #include "game/battlefield/guard_ranks.h"
 #include "game/battlefield/unit.h"
+#include "game/progression/player/player.h"
 
 namespace app {
 namespace {
@@ -13,6 +14,8 @@ namespace {
 const char* SourceName(game::Killable::DammageSource source) {
   return source == game::Killable::DammageSource::Player ? "Player" : "Unit";
 }
+
+std::string UnitId(const engine::GameObject& object) { return object.name + "#" + std::to_string(object.Id().index); }
 
 void WriteDeath(TraceWriter& trace, game::Killable& dead) {
   const engine::GameObject& object = dead.gameObject();
@@ -22,7 +25,7 @@ void WriteDeath(TraceWriter& trace, game::Killable& dead) {
     trace.Write("guard_death", {{"guard", object.name}, {"rank", game::GuardRanks::RankOf(object)}});
   } else {
     // The pool names every invader after its template.
-    trace.Write("death", {{"unit", object.name + "#" + std::to_string(object.Id().index)},
+    trace.Write("death", {{"unit", UnitId(object)},
                           {"template", object.name},
                           {"source", SourceName(dead.LastDammageSource())}});
   }
@@ -32,22 +35,27 @@ void WriteDeath(TraceWriter& trace, game::Killable& dead) {
 
 BattlefieldTraceHooks::BattlefieldTraceHooks(TraceWriter& trace) {
   using game::Battlefield;
-  auto spawn = Battlefield::OnSpawned.Subscribe([&trace](game::Unit& unit, int wave) {
+  subscriptions_.push_back(Battlefield::OnSpawned.Listen([&trace](game::Unit& unit, int wave) {
     const engine::GameObject& object = unit.gameObject();
-    trace.Write("spawn", {{"unit", object.name}, {"wave", wave}, {"id", object.name + "#" + std::to_string(object.Id().index)}});
-  });
-  auto death = Battlefield::OnDied.Subscribe([&trace](game::Killable& dead) { WriteDeath(trace, dead); });
-  auto recycle = Battlefield::OnRecycled.Subscribe([&trace](game::Unit& unit) {
-    const engine::GameObject& object = unit.gameObject();
-    trace.Write("recycle", {{"unit", object.name + "#" + std::to_string(object.Id().index)}});
-  });
-  unsubscribe_.push_back([spawn] { Battlefield::OnSpawned.Unsubscribe(spawn); });
-  unsubscribe_.push_back([death] { Battlefield::OnDied.Unsubscribe(death); });
-  unsubscribe_.push_back([recycle] { Battlefield::OnRecycled.Unsubscribe(recycle); });
-}
-
-BattlefieldTraceHooks::~BattlefieldTraceHooks() {
-  for (auto& u : unsubscribe_) u();
+    trace.Write("spawn", {{"unit", object.name}, {"wave", wave}, {"id", UnitId(object)}});
+  }));
+  // A looted death credits the tally before its die event, so the credit waits for the death that
+  // made it and is written with the dead invader's name.
+  subscriptions_.push_back(game::Player::OnLootCredited.Listen(
+      [this](const game::Player::LootCredit& c) { pendingCredit_ = c; }));
+  subscriptions_.push_back(Battlefield::OnDied.Listen([this, &trace](game::Killable& dead) {
+    if (pendingCredit_) {
+      trace.Write("loot", {{"unit", UnitId(dead.gameObject())},
+                           {"gold", pendingCredit_->gold},
+                           {"exp", pendingCredit_->experience},
+                           {"score", pendingCredit_->score}});
+      pendingCredit_.reset();
+    }
+    WriteDeath(trace, dead);
+  }));
+  subscriptions_.push_back(Battlefield::OnRecycled.Listen([&trace](game::Unit& unit) {
+    trace.Write("recycle", {{"unit", UnitId(unit.gameObject())}});
+  }));
 }
 
 }  // namespace app

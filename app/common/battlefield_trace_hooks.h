@@ -1,23 +1,26 @@
 #pragma once
 // Connects what the battlefield announces to the event trace: invaders released ("spawn"), deaths of
-// invaders ("death") and of Guards and the King ("guard_death"), invaders returned to the pool
-// ("recycle"). Subscribes in the constructor and unsubscribes in the destructor.
+// invaders ("death") with what their loot credited to the tally ("loot"), deaths of Guards and the
+// King ("guard_death"), invaders returned to the pool ("recycle"). Subscribes in the constructor; the
+// subscriptions end with the object.
+#include <optional>
 #include <vector>
-#include <functional>
 
 #include "app/common/trace.h"
+#include "engine/core/subscription.h"
+#include "game/progression/player/player.h"
 
 namespace app {
 
 class BattlefieldTraceHooks {
  public:
   explicit BattlefieldTraceHooks(TraceWriter& trace);
-  ~BattlefieldTraceHooks();
   BattlefieldTraceHooks(const BattlefieldTraceHooks&) = delete;
   BattlefieldTraceHooks& operator=(const BattlefieldTraceHooks&) = delete;
 
  private:
-  std::vector<std::function<void()>> unsubscribe_;
+  std::vector<engine::Subscription> subscriptions_;
+  std::optional<game::Player::LootCredit> pendingCredit_;
 };
 
 }  // namespace app

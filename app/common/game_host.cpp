@@ -1,5 +1,6 @@
 #include "app/common/game_host.h"
 
+#include "app/common/game_wiring.h"
 #include "app/common/store_notices_content.h"
 #include "engine/core/random.h"
 #include "game/core/game_platform.h"
@@ -19,12 +20,16 @@ void GameHost::Prepare() {
   engine::Random::Global().Seed(options_.seed);
   platform::LocalServiceSettings settings;
   if (!options_.saveDir.empty()) settings.saveFolder = options_.saveDir;
+  std::string error;
+  saveFolder_ = platform::SaveFolderLock::Acquire(settings.saveFolder, error);
+  if (!saveFolder_) throw StartupError(error);
   settings.now = options_.now;
   settings.offline = options_.offline;
   settings.adsMode = options_.ads;
   settings.storeNotices = LoadStoreNotices(options_.contentDir);
   services_ = platform::MakeLocalServices(settings);
   game::GamePlatform::Attach(services_);
+  InstallGameHooks();
   runtime_.LoadLibraries(options_.contentDir);
   content_.Load(options_.contentDir);
   content_.ValidateScenes();
@@ -33,11 +38,26 @@ void GameHost::Prepare() {
   runtime_.Attach(*world_);
 }
 
-void GameHost::Start() {
-  // The first scene replaces whatever is loaded; the others of the list join it.
+void GameHost::Start(std::function<void()> whenLoaded) {
+  whenLoaded_ = std::move(whenLoaded);
   const std::vector<std::string>& scenes = content_.SceneNames();
-  for (size_t i = 0; i < scenes.size(); ++i)
-    world_->LoadScene(scenes[i], i == 0 ? engine::SceneLoadMode::Single : engine::SceneLoadMode::Additive);
+  scenesToLoad_ = scenes.size();
+  if (scenes.empty()) {
+    loaded_ = true;
+    if (whenLoaded_) whenLoaded_();
+    return;
+  }
+  sceneLoaded_ = world_->OnSceneLoaded.Listen([this](int, const std::string& name) {
+    const std::vector<std::string>& list = content_.SceneNames();
+    // The first scene replaces whatever was loaded; the others join it once it is there.
+    if (name == list.front())
+      for (size_t i = 1; i < list.size(); ++i) world_->LoadSceneAsync(list[i], engine::SceneLoadMode::Additive);
+    if (--scenesToLoad_ > 0) return;
+    loaded_ = true;
+    sceneLoaded_.Reset();
+    if (whenLoaded_) whenLoaded_();
+  });
+  world_->LoadSceneAsync(scenes.front(), engine::SceneLoadMode::Single);
 }
 
 void GameHost::Step(float seconds) {

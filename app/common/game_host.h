@@ -1,29 +1,48 @@
 #pragma once
 // Start-up of the whole game, shared by the headless simulator and the window: registers every type
 // with the reflection registry, makes the platform services from the run options, loads and validates
-// the content, makes the world with the engine's services in their frame phases, and loads the first
-// scene. The executables add their own input source, renderer and sound device around it.
+// the content, connects the game's libraries (game_wiring.h), makes the world with the engine's
+// services in their frame phases, and loads the scenes as the game's start-up does. The executables
+// add their own input source, renderer and sound device around it.
+#include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/common/engine_runtime.h"
 #include "app/common/run_options.h"
 #include "engine/core/content_library.h"
+#include "engine/core/subscription.h"
 #include "engine/core/world.h"
+#include "platform/device/save_folder_lock.h"
 #include "platform/services.h"
 
 namespace app {
+
+// The run cannot be set up around its content: the save folder is in use by another game, or cannot
+// be made.
+class StartupError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class GameHost {
  public:
   explicit GameHost(RunOptions options);
   ~GameHost();
 
-  // Makes the services and loads the content (throws engine::ContentError for bad content), without
-  // loading a scene yet, so that observers can subscribe first.
+  // Takes the save folder, makes the services and loads the content (throws StartupError, or
+  // engine::ContentError for bad content), without loading a scene yet, so that observers can
+  // subscribe first.
   void Prepare();
-  // Loads the first scene of the scene list.
-  void Start();
+  // Starts loading the first scene of the scene list on its own; once it has loaded, the others are
+  // added, in list order. Each builds over the following frames (a few objects a frame), so no scene
+  // may count on another's objects at its first frame. `whenLoaded` runs in the frame the last scene
+  // has loaded, after that scene's objects have been created; at once when the list is empty.
+  void Start(std::function<void()> whenLoaded = {});
+  // Whether every scene of the list has loaded.
+  bool Loaded() const { return loaded_; }
 
   engine::World& world() { return *world_; }
   engine::ContentLibrary& content() { return content_; }
@@ -37,10 +56,15 @@ class GameHost {
 
  private:
   RunOptions options_;
+  std::optional<platform::SaveFolderLock> saveFolder_;  // before the services, which write into it
   platform::Services services_;
   EngineRuntime runtime_;  // before the world: the world's sources play through its mixer
   engine::ContentLibrary content_;
   std::unique_ptr<engine::World> world_;
+  engine::Subscription sceneLoaded_;
+  std::function<void()> whenLoaded_;
+  size_t scenesToLoad_ = 0;
+  bool loaded_ = false;
 };
 
 // Every library's types, once per process.

@@ -1,6 +1,7 @@
 #include "app/common/game_host.h"
 #include "engine/animation/register.h"
 #include "engine/audio/register.h"
+#include "engine/camera/register.h"
 #include "engine/core/reflection.h"
 #include "engine/effects/register.h"
 #include "engine/particles/register.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/register.h"
 #include "game/battlefield/register_battlefield.h"
 #include "game/core/register_core.h"
+#include "game/progression/items/register_items.h"
+#include "game/progression/player/register_player.h"
 #include "game/progression/register_progression.h"
 #include "game/services/register_services.h"
 
@@ -32,6 +35,8 @@ void RegisterAllTypes() {
   game::RegisterProgressionTypes(r);
   game::RegisterServicesTypes(r);
   game::RegisterBattlefieldTypes(r);
+  game::RegisterItemTypes(r);
+  game::RegisterPlayerTypes(r);
 }
 
 }  // namespace app

@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
+
+#include "engine/core/time.h"
 
 #ifndef SKELVANE_DEFAULT_CONTENT
 #define SKELVANE_DEFAULT_CONTENT "content"
@@ -13,28 +16,29 @@
 
 namespace app {
 namespace {
+constexpr float kMaxFrameStep = engine::Time{}.maximumDeltaTime;
 // Runs longer than these are a slip of a flag (a tiny --dt, a stray digit), not a test.
 constexpr double kMaxSeconds = 1e7;
 constexpr double kMaxFrames = 1e9;
 
 const std::vector<FlagDefinition>& CommonFlags() {
   static const std::vector<FlagDefinition> flags = {
-      {"content", true, "DIR      the content folder"},
-      {"save-dir", true, "DIR     the folder of the preference stores (a fresh folder is a fresh install)"},
-      {"seed", true, "N           the random seed"},
-      {"dt", true, "SECONDS       the fixed frame step (default 1/60)"},
-      {"max-seconds", true, "S    game time to run at most"},
-      {"mission", true, "N        play mission N"},
-      {"survival", false, "       play survival"},
-      {"player", true, "KIND       idle, bot or script"},
-      {"input", true, "FILE       scripted touches and gestures (JSON lines)"},
-      {"trace", true, "FILE       event trace as JSON lines (- for standard output)"},
-      {"json", false, "           a one-line JSON summary at the end"},
-      {"screen", true, "WxH        the touch coordinate space in pixels (default 1080x1920)"},
-      {"now", true, "ISO-8601     the current UTC time, e.g. 2026-01-02T03:04:05Z"},
-      {"offline", false, "        no internet connection"},
-      {"ads", true, "MODE         rewarded ads: ready, not-ready or skip"},
-      {"help", false, "           this text"},
+      {"content", "DIR", "the content folder (default: " SKELVANE_DEFAULT_CONTENT ")"},
+      {"save-dir", "DIR", "the folder of the saved state; a fresh folder is a fresh install"},
+      {"seed", "N", "the random seed (default: 1)"},
+      {"dt", "SECONDS", fmt::format("the fixed frame step, at most {:g} (default: 1/60)", static_cast<double>(kMaxFrameStep))},
+      {"max-seconds", "S", "game time to run at most (default: 120; a recorded game plays all its frames)"},
+      {"mission", "N", "play mission N"},
+      {"survival", "", "play survival"},
+      {"player", "KIND", "idle, bot or script (default: idle)"},
+      {"input", "FILE", "scripted touches, gestures and spawns, or a recorded game (JSON lines)"},
+      {"trace", "FILE", "event trace as JSON lines, - for standard output (default: none)"},
+      {"json", "", "a one-line JSON summary at the end"},
+      {"screen", "WxH", "the touch coordinate space in pixels (default: 1080x1920)"},
+      {"now", "ISO-8601", "the current UTC time, e.g. 2026-01-02T03:04:05Z (default: the system clock)"},
+      {"offline", "", "no internet connection"},
+      {"ads", "MODE", "rewarded ads: ready, not-ready or skip (default: ready)"},
+      {"help", "", "this text"},
   };
   return flags;
 }
@@ -52,10 +56,20 @@ bool ParseInt(const std::string& s, T& out) {
 }
 }  // namespace
 
-std::string UsageText(const std::string& program, const std::vector<FlagDefinition>& extra) {
-  std::string s = fmt::format("usage: {} [flags]\n", program);
+std::string UsageText(const std::string& program, const std::vector<FlagDefinition>& extra,
+                      const std::string& saveDirDefault) {
+  auto left = [](const FlagDefinition& f) { return "--" + f.name + (f.TakesValue() ? " " + f.value : ""); };
+  size_t width = 0;
   for (const auto* list : {&CommonFlags(), &extra})
-    for (const FlagDefinition& f : *list) s += fmt::format("  --{} {}\n", f.name, f.help);
+    for (const FlagDefinition& f : *list) width = std::max(width, left(f).size());
+  std::string s = fmt::format("usage: {} [flags]\n", program);
+  s += "Without --mission or --survival the game starts in its menus and no battle runs.\n\n";
+  for (const auto* list : {&CommonFlags(), &extra})
+    for (const FlagDefinition& f : *list) {
+      std::string help = f.help;
+      if (f.name == "save-dir") help += " (default: " + saveDirDefault + ")";
+      s += fmt::format("  {:<{}}  {}\n", left(f), width, help);
+    }
   return s;
 }
 
@@ -85,7 +99,7 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagDefinition>& e
       error = fmt::format("unknown flag --{}", name);
       return false;
     }
-    if (flag->takesValue && !inlineValue) {
+    if (flag->TakesValue() && !inlineValue) {
       if (i + 1 >= argc) {
         error = fmt::format("--{} needs a value", name);
         return false;
@@ -96,7 +110,7 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagDefinition>& e
         return false;
       }
       value = argv[++i];
-    } else if (!flag->takesValue && inlineValue) {
+    } else if (!flag->TakesValue() && inlineValue) {
       error = fmt::format("--{} takes no value", name);
       return false;
     }
@@ -110,7 +124,12 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagDefinition>& e
       error = "help";
       return false;
     } else if (name == "content") {
+      std::error_code ec;
       if (value.empty()) return bad("a folder");
+      if (!std::filesystem::is_directory(value, ec)) {
+        error = fmt::format("--content: no folder \"{}\"", value);
+        return false;
+      }
       o.contentDir = value;
     } else if (name == "save-dir") {
       if (value.empty()) return bad("a folder");
@@ -118,10 +137,15 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagDefinition>& e
     } else if (name == "seed") {
       if (!ParseInt(value, o.seed)) return bad("a whole number of at least 0");
     } else if (name == "dt") {
-      if (!ParseDouble(value, o.dt) || !(o.dt > 0) || o.dt > 1) return bad("a number of seconds above 0 and at most 1");
+      // A longer step would be cut to the engine's longest frame and the run would play less game time
+      // than it was asked for.
+      if (!ParseDouble(value, o.dt) || !(o.dt > 0) || o.dt > kMaxFrameStep)
+        return bad(fmt::format("a number of seconds above 0 and at most {:g}", static_cast<double>(kMaxFrameStep)));
+      o.dtGiven = true;
     } else if (name == "max-seconds") {
       if (!ParseDouble(value, o.maxSeconds) || !(o.maxSeconds > 0) || o.maxSeconds > kMaxSeconds)
         return bad(fmt::format("a number of seconds above 0 and at most {:.0f}", kMaxSeconds));
+      o.maxSecondsGiven = true;
     } else if (name == "mission") {
       int n = 0;
       if (!ParseInt(value, n) || n < 1) return bad("a mission number of at least 1");

@@ -15,10 +15,13 @@ enum class PlayerKind { Idle, Bot, Script };
 
 struct RunOptions {
   std::string contentDir;  // default: the content folder of the source tree
-  std::string saveDir;     // default: the user's data folder
+  std::string saveDir;     // default: each program's own (see its --help)
   uint64_t seed = 1;
   double dt = 1.0 / 60.0;
   double maxSeconds = 120;
+  // Whether the flags were given, for a program that honours them only when asked (the window).
+  bool dtGiven = false;
+  bool maxSecondsGiven = false;
   std::optional<int> mission;  // none: survival or menus
   bool survival = false;
   PlayerKind player = PlayerKind::Idle;
@@ -33,9 +36,10 @@ struct RunOptions {
 };
 
 struct FlagDefinition {
-  std::string name;  // without the leading dashes
-  bool takesValue;
-  std::string help;
+  std::string name;   // without the leading dashes
+  std::string value;  // what the value is called in --help ("DIR"); empty for a flag without a value
+  std::string help;   // with the default, where there is one
+  bool TakesValue() const { return !value.empty(); }
 };
 
 // Parses argv into options. On a fault returns false with `error` set ("--dt: expected a number of
@@ -44,6 +48,9 @@ struct FlagDefinition {
 bool ParseRunOptions(int argc, char** argv, const std::vector<FlagDefinition>& extra, RunOptions& options,
                      std::vector<std::pair<std::string, std::string>>& extraValues, std::string& error);
 
-std::string UsageText(const std::string& program, const std::vector<FlagDefinition>& extra);
+// --help: every flag in one aligned table. `saveDirDefault` says where the program keeps saved state
+// without --save-dir.
+std::string UsageText(const std::string& program, const std::vector<FlagDefinition>& extra,
+                      const std::string& saveDirDefault);
 
 }  // namespace app

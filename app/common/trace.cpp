@@ -7,11 +7,12 @@
 namespace app {
 
 TraceWriter::~TraceWriter() {
-  if (out_) std::fflush(out_);
-  if (ownsFile_ && out_) std::fclose(out_);
+  std::string ignored;
+  Finish(ignored);
 }
 
 bool TraceWriter::Open(const std::string& target, std::string& error) {
+  target_ = target;
   if (target.empty()) return true;
   if (target == "-") {
     out_ = stdout;
@@ -36,7 +37,17 @@ void TraceWriter::Write(const std::string& ev, const nlohmann::ordered_json& fie
   for (auto& [k, v] : fields.items()) line[k] = v;
   std::string s = line.dump();
   s += '\n';
-  std::fwrite(s.data(), 1, s.size(), out_);
+  if (std::fwrite(s.data(), 1, s.size(), out_) != s.size() && writeError_ == 0) writeError_ = errno ? errno : EIO;
+}
+
+bool TraceWriter::Finish(std::string& error) {
+  if (!out_) return writeError_ == 0;
+  if (std::fflush(out_) != 0 && writeError_ == 0) writeError_ = errno ? errno : EIO;
+  if (ownsFile_ && std::fclose(out_) != 0 && writeError_ == 0) writeError_ = errno ? errno : EIO;
+  out_ = nullptr;
+  if (writeError_ == 0) return true;
+  error = "--trace: cannot write \"" + target_ + "\": " + std::strerror(writeError_);
+  return false;
 }
 
 }  // namespace app

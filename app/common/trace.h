@@ -26,9 +26,14 @@ class TraceWriter {
   void SetClock(const engine::Time* clock) { clock_ = clock; }
   // `fields` is an object whose entries follow "frame", "t" and "ev" in the line.
   void Write(const std::string& ev, const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
+  // Writes out what is buffered and closes the trace; false with `error` if any line of it could not
+  // be written (a full disk, a closed pipe), so a run never reports success with a trace cut short.
+  bool Finish(std::string& error);
 
  private:
   FILE* out_ = nullptr;
+  std::string target_;
+  int writeError_ = 0;  // errno of the first failed write
   bool ownsFile_ = false;
   const engine::Time* clock_ = nullptr;
 };

@@ -1,5 +1,9 @@
 // skelvane-sim: the game without a window, for end-to-end tests, designers and benchmarks.
+// Exit status: 0 a run that completed (won, lost or timed out); 1 the run could not be made or its
+// output not written (the save folder in use, a full disk); 2 bad flags or input file; 3 bad content,
+// or a fault of the program itself.
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "app/common/battlefield_trace_hooks.h"
@@ -7,36 +11,51 @@
 #include "app/common/game_input_script.h"
 #include "app/common/provisional_battle_start.h"
 #include "app/common/run_options.h"
+#include "app/common/standard_output.h"
+#include "app/common/temporary_save_folder.h"
 #include "app/common/trace.h"
 #include "app/common/trace_hooks.h"
+#include "app/sim/progression_flags.h"
 #include "app/sim/sim_run.h"
 #include "engine/core/content_error.h"
 
 namespace {
 
-int Refuse(const std::string& message) {
-  std::fprintf(stderr, "skelvane-sim: %s\n", message.c_str());
-  return 2;
+constexpr const char* kProgram = "skelvane-sim";
+
+int Say(int status, const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
+  return status;
 }
 
-}  // namespace
+int Refuse(const std::string& message) { return Say(2, message); }
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   app::RunOptions options;
   std::vector<std::pair<std::string, std::string>> extra;
   std::string error;
-  if (!app::ParseRunOptions(argc, argv, {}, options, extra, error)) {
+  const std::vector<app::FlagDefinition>& simFlags = app::ProgressionFlags();
+  if (!app::ParseRunOptions(argc, argv, simFlags, options, extra, error)) {
     if (error == "help") {
-      std::fputs(app::UsageText("skelvane-sim", {}).c_str(), stdout);
-      return 0;
+      std::fputs(app::UsageText(kProgram, simFlags, "a fresh temporary folder, removed at exit").c_str(), stdout);
+      return app::FinishStandardOutput(error) ? 0 : Say(1, error);
     }
     return Refuse(error + "\n(see skelvane-sim --help)");
   }
+  app::ProgressionSetup progression;
+  for (const auto& [name, value] : extra)
+    if (!app::ParseProgressionFlag(name, value, progression, error)) return Refuse(error);
   // Refused rather than run idle: a run asked for a bot must not pass as one it did not get.
   if (options.player == app::PlayerKind::Bot)
     return Refuse("--player bot: the bot plays by casting spells, which this build does not have yet");
   app::TraceWriter trace;
   if (!trace.Open(options.traceFile, error)) return Refuse(error);
+  // A run without a save folder of its own never touches the player's.
+  app::TemporarySaveFolder temporarySave;
+  if (options.saveDir.empty()) {
+    if (!temporarySave.Create(error)) return Say(1, error);
+    options.saveDir = temporarySave.Path().string();
+  }
   app::GameHost host(options);
   nlohmann::ordered_json summary;
   try {
@@ -53,15 +72,34 @@ int main(int argc, char** argv) {
     }
     app::TraceHooks hooks(host, trace);
     app::BattlefieldTraceHooks battleHooks(trace);
-    host.Start();
-    app::StartRequestedBattle(options);
-    app::SimRun run(host, trace);
+    if (!app::SaveProgressionSetup(progression, host.content(), error)) return Refuse(error);
+    host.Start([&options, &progression] {
+      app::ChoosePotions(progression);
+      app::StartRequestedBattle(options);
+    });
+    app::SimRun run(host, script.RecordedSteps());
     summary = run.Run();
     host.engine().SetInputSource(nullptr);
   } catch (const engine::ContentError& e) {
-    std::fprintf(stderr, "skelvane-sim: bad content: %s\n", e.what());
-    return 3;
+    return Say(3, std::string("bad content: ") + e.what());
+  } catch (const app::StartupError& e) {
+    return Say(1, e.what());
   }
+  if (!trace.Finish(error)) return Say(1, error);
   if (options.json) std::printf("%s\n", summary.dump().c_str());
+  if (!app::FinishStandardOutput(error)) return Say(1, error);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever escapes is a fault of the program; it still ends with a message, never an abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    return Say(3, std::string("unexpected error: ") + e.what());
+  } catch (...) {
+    return Say(3, "unexpected error");
+  }
 }

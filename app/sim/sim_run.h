@@ -1,24 +1,25 @@
 #pragma once
-// One headless run: the real game, frame by frame with a fixed step, until the battle ends or the game
-// time runs out; what happened goes to the trace and the summary.
-#include <cstdint>
+// One headless run: the real game, frame by frame with a fixed step (or the steps of a recorded
+// game), until the battle ends, the game time runs out or the recording does; what happened goes to
+// the trace and the summary.
 #include <nlohmann/json.hpp>
-#include <string>
+#include <vector>
 
 #include "app/common/game_host.h"
-#include "app/common/trace.h"
+#include "app/common/recorded_game_lines.h"
 
 namespace app {
 
 class SimRun {
  public:
-  SimRun(GameHost& host, TraceWriter& trace) : host_(host), trace_(trace) {}
+  // `recorded`: the frames of a recorded game to replay; empty for fixed steps of --dt.
+  SimRun(GameHost& host, const std::vector<RecordedStep>& recorded) : host_(host), recorded_(recorded) {}
   // Runs to the end; returns the summary.
   nlohmann::ordered_json Run();
 
  private:
   GameHost& host_;
-  TraceWriter& trace_;
+  const std::vector<RecordedStep>& recorded_;
 };
 
 }  // namespace app

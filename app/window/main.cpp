@@ -2,16 +2,26 @@
 // the scene frame builder; the mouse and touch screen play the fingers, the sound card plays the mix.
 // Without a display it says so and exits non-zero (skelvane-sim runs the game headless). Closing the
 // window quits; Escape is the game's back key. See window_options.h for the window's own flags.
+#include <chrono>
 #include <cstdio>
+#include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/common/battlefield_trace_hooks.h"
+#include "app/common/focus_pause.h"
 #include "app/common/game_host.h"
 #include "app/common/game_input_script.h"
 #include "app/common/provisional_battle_start.h"
 #include "app/common/run_options.h"
-#include "app/window/focus_pause.h"
+#include "app/common/run_summary.h"
+#include "app/common/standard_output.h"
+#include "app/common/temporary_save_folder.h"
+#include "app/common/trace.h"
+#include "app/common/trace_hooks.h"
 #include "app/window/frame_pacing.h"
+#include "app/window/game_recorder.h"
 #include "app/window/window_input_source.h"
 #include "app/window/window_options.h"
 #include "engine/backends/gles3/gles3_renderer.h"
@@ -29,34 +39,57 @@ namespace {
 
 constexpr const char* kProgram = "skelvane";
 
-int Fail(const std::string& message) {
+// Exit status, as the simulator's: 1 the run could not be made or its output not written (no
+// display, the save folder in use, a full disk); 2 bad flags or input file; 3 bad content, or a
+// fault of the program itself.
+int Fail(const std::string& message, int status = 1) {
   std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
-  return 1;
+  return status;
 }
 
 engine::FrameTarget TargetOf(const engine::ScreenMapping& screen) {
   return {screen.DrawableWidth(), screen.DrawableHeight(), screen.Viewport(), screen.ReferenceSize()};
 }
 
+// The simulator as it can be run from here: beside this program in a build tree, else by name.
+std::string SimulatorCommand() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return "skelvane-sim";
+  const std::filesystem::path beside = self.parent_path().parent_path() / "sim" / "skelvane-sim";
+  return std::filesystem::exists(beside, ec) ? beside.string() : "skelvane-sim";
+}
+
 // The loop: events, one step of the game, one frame drawn. A run with a frame count steps by the fixed
 // --dt and renders as fast as it can; an open-ended one steps by the real time each frame took.
+// Returns the exit status.
 int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& renderer,
-         const app::WindowOptions& windowOptions, engine::InputSource* script) {
+         const app::WindowOptions& windowOptions, engine::InputSource* script, app::TraceWriter& trace) {
   using namespace engine;
+  const auto wallStart = std::chrono::steady_clock::now();
   SceneFrameBuilder builder(renderer);
   DesktopInput desktop;
   app::WindowInputSource input(desktop, script);
-  host.engine().SetInputSource(&input);
+  app::GameRecorder recorder;
+  app::RecordingInputSource recordedInput(input, recorder);
+  std::string error;
+  if (!windowOptions.recordPath.empty() && !recorder.Open(windowOptions.recordPath, host.options().inputFile, error))
+    return Fail(error, 2);
+  host.engine().SetInputSource(windowOptions.recordPath.empty() ? static_cast<InputSource*>(&input) : &recordedInput);
   SdlAudioDevice audio(host.engine().mixer());
   host.engine().SetMixesItself(!audio.IsOpen());
-  host.Start();
-  app::StartRequestedBattle(host.options());
-  if (windowOptions.shadows) {
-    // As the options screen does; a scene without the game's settings still gets the lights switched.
-    game::GameSettings::SetShadow(*windowOptions.shadows);
-    if (!game::GameSettings::Instance())
-      Light::SetShadowsOfAll(*windowOptions.shadows ? LightShadows::Soft : LightShadows::None);
-  }
+  app::TraceHooks hooks(host, trace);
+  app::BattlefieldTraceHooks battleHooks(trace);
+  app::RunSummary summary;  // as the simulator, from the first scene on
+  host.Start([&host, &windowOptions] {
+    app::StartRequestedBattle(host.options());
+    if (windowOptions.shadows) {
+      // As the options screen does; a scene without the game's settings still gets the lights switched.
+      game::GameSettings::SetShadow(*windowOptions.shadows);
+      if (!game::GameSettings::Instance())
+        Light::SetShadowsOfAll(*windowOptions.shadows ? LightShadows::Soft : LightShadows::None);
+    }
+  });
 
   app::FocusPause focus;
   SteadyFrameClock clock;
@@ -73,6 +106,7 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
     if (events.quitRequested) break;
     if (events.focusLost) focus.FocusLost(host.world());
     if (events.focusGained) focus.FocusGained(host.world());
+    recorder.BeginFrame(host.world().time().unscaledTime, {step, events.focusLost, events.focusGained});
     host.Step(step);
 
     builder.Build(host.world(), TargetOf(window.Screen()), frame);
@@ -80,6 +114,7 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
     renderer.Submit(frame);
     ++frames;
     if (measured && frames >= windowOptions.frames) break;
+    if (host.options().maxSecondsGiven && host.world().time().time >= host.options().maxSeconds) break;
     window.Present();
     if (const int asked = game::ApplicationSettings::VSyncCount(); asked != vsync) {
       window.SetVSync(asked > 0);
@@ -92,23 +127,26 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
   if (!windowOptions.screenshotPath.empty()) {
     PixelImage image;
     renderer.CaptureViewport(image);
-    std::string error;
     if (!WritePng(windowOptions.screenshotPath, image, error)) status = Fail(error);
   }
   host.engine().SetInputSource(nullptr);
   host.engine().SetMixesItself(true);  // the device goes before the host
+  if (!recorder.Finish(error)) status = Fail(error);
+  if (!trace.Finish(error)) status = Fail(error);
   if (measured) {
     const RenderStats& last = renderer.Stats();
     std::printf("%s: %d frames, %.2f s of game time; last frame: %d draw calls, %lld triangles, %d mesh instances\n",
                 kProgram, frames, host.world().time().time, last.drawCalls, static_cast<long long>(last.triangles),
                 last.meshInstances);
   }
+  if (host.options().json) {
+    const auto wallMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart);
+    std::printf("%s\n", summary.Summary(host.options(), host.world().time(), wallMs.count()).dump().c_str());
+  }
   return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   app::RunOptions options;
   app::WindowOptions windowOptions;
   std::vector<std::pair<std::string, std::string>> extra;
@@ -116,11 +154,27 @@ int main(int argc, char** argv) {
   if (!app::ParseRunOptions(argc, argv, app::WindowFlags(), options, extra, error) ||
       !app::ParseWindowOptions(extra, windowOptions, error)) {
     if (error == "help") {
-      std::fputs(app::UsageText(kProgram, app::WindowFlags()).c_str(), stdout);
-      return 0;
+      std::fputs(app::UsageText(kProgram, app::WindowFlags(),
+                                "the player's own; a fresh temporary folder for --frames and --screenshot")
+                     .c_str(),
+                 stdout);
+      return app::FinishStandardOutput(error) ? 0 : Fail(error);
     }
-    std::fprintf(stderr, "%s: %s\n(see %s --help)\n", kProgram, error.c_str(), kProgram);
-    return 2;
+    return Fail(error + "\n(see " + kProgram + " --help)", 2);
+  }
+  // Open-ended play steps by the real time each frame took; only a measured run steps by --dt.
+  if (options.dtGiven && windowOptions.frames == 0)
+    return Fail("--dt: the window steps by the real time of each frame; give --frames N to step by --dt", 2);
+  // The window has no bot player; refused as the simulator refuses it, not played idle.
+  if (options.player == app::PlayerKind::Bot)
+    return Fail("--player bot: the bot plays by casting spells, which this build does not have yet", 2);
+  app::TraceWriter trace;
+  if (!trace.Open(options.traceFile, error)) return Fail(error, 2);
+  // A measured run or a screenshot is not a player's game: it keeps its saved state to itself.
+  app::TemporarySaveFolder temporarySave;
+  if (options.saveDir.empty() && windowOptions.frames > 0) {
+    if (!temporarySave.Create(error)) return Fail(error);
+    options.saveDir = temporarySave.Path().string();
   }
 
   engine::WindowSettings windowSettings;
@@ -133,9 +187,8 @@ int main(int argc, char** argv) {
   }
   auto window = engine::SdlWindow::Open(windowSettings, error);
   if (!window)
-    return Fail(error +
-                "\nTo watch a battle without a display, run the headless simulator:"
-                "\n  skelvane-sim --survival --max-seconds 60 --trace - --json");
+    return Fail(error + "\nTo watch a battle without a display, run the headless simulator:\n  " + SimulatorCommand() +
+                " --survival --max-seconds 60 --trace - --json");
   auto atlas = engine::FontAtlas::Bake(engine::DefaultFontAtlasSettings(), error);
   if (!atlas) return Fail(error);
   auto renderer = engine::Gles3Renderer::Create(*atlas, {}, error);
@@ -144,18 +197,40 @@ int main(int argc, char** argv) {
   app::GameHost host(options);
   try {
     host.Prepare();
+    trace.SetClock(&host.world().time());
     app::GameInputScript script(host);
     if (!host.options().inputFile.empty()) {
       try {
         script.Load(host.options().inputFile);
       } catch (const engine::InputScriptError& e) {
-        std::fprintf(stderr, "%s: --input: %s\n", kProgram, e.what());
-        return 2;
+        return Fail(std::string("--input: ") + e.what(), 2);
       }
+      // The window steps by its own clock; a recording's frames replay in the simulator.
+      if (!script.RecordedSteps().empty())
+        return Fail("--input: \"" + host.options().inputFile + "\" is a recorded game; replay it with " +
+                        SimulatorCommand() + " --input",
+                    2);
     }
-    return Play(host, *window, *renderer, windowOptions, host.options().inputFile.empty() ? nullptr : &script.source());
+    const int status =
+        Play(host, *window, *renderer, windowOptions, host.options().inputFile.empty() ? nullptr : &script.source(), trace);
+    std::string outputError;
+    return app::FinishStandardOutput(outputError) || status != 0 ? status : Fail(outputError);
   } catch (const engine::ContentError& e) {
-    std::fprintf(stderr, "%s: bad content: %s\n", kProgram, e.what());
-    return 3;
+    return Fail(std::string("bad content: ") + e.what(), 3);
+  } catch (const app::StartupError& e) {
+    return Fail(e.what());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever escapes is a fault of the program; it still ends with a message, never an abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    return Fail(std::string("unexpected error: ") + e.what(), 3);
+  } catch (...) {
+    return Fail("unexpected error", 3);
   }
 }

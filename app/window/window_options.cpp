@@ -7,10 +7,11 @@ namespace app {
 
 const std::vector<FlagDefinition>& WindowFlags() {
   static const std::vector<FlagDefinition> flags = {
-      {"screenshot", true, "FILE.png write the last frame as a PNG image and quit (after 60 frames unless --frames)"},
-      {"frames", true, "N          run N frames with the fixed step (--dt) as fast as they render, then quit"},
-      {"shadows", true, "on|off    the game's shadow setting (saved, as the options screen saves it)"},
-      {"fullscreen", false, "      start fullscreen (F11 switches at any time)"},
+      {"screenshot", "FILE.png", "write the last frame as a PNG image and quit (after 60 frames unless --frames)"},
+      {"frames", "N", "run N frames with the fixed step (--dt) as fast as they render, then quit"},
+      {"shadows", "on|off", "the game's shadow setting (saved, as the options screen saves it)"},
+      {"fullscreen", "", "start fullscreen (F11 switches at any time)"},
+      {"record", "FILE", "record the game as played, as an input file skelvane-sim --input replays"},
   };
   return flags;
 }
@@ -20,8 +21,9 @@ bool ParseWindowOptions(const std::vector<std::pair<std::string, std::string>>& 
   bool framesGiven = false;
   for (const auto& [name, value] : values) {
     if (name == "screenshot") {
-      if (value.empty()) {
-        error = "--screenshot: expected a file name";
+      // The image is always a PNG; another name would hide what the file holds.
+      if (value.size() <= 4 || value.substr(value.size() - 4) != ".png") {
+        error = fmt::format("--screenshot: expected a file name ending in .png, got \"{}\"", value);
         return false;
       }
       o.screenshotPath = value;
@@ -42,6 +44,12 @@ bool ParseWindowOptions(const std::vector<std::pair<std::string, std::string>>& 
       o.shadows = value == "on";
     } else if (name == "fullscreen") {
       o.fullscreen = true;
+    } else if (name == "record") {
+      if (value.empty()) {
+        error = "--record: expected a file name";
+        return false;
+      }
+      o.recordPath = value;
     }
   }
   if (!o.screenshotPath.empty() && !framesGiven) o.frames = kScreenshotDefaultFrames;

@@ -4,6 +4,7 @@
 //   --frames N             run N frames with the fixed step (--dt) as fast as they render, then quit
 //   --shadows on|off       the game's shadow setting, written as the options screen writes it
 //   --fullscreen           start fullscreen (F11 switches at any time)
+//   --record FILE          record the game as played (touches, keys, frame steps) as an input file
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@ struct WindowOptions {
   int frames = 0;              // 0: until the window is closed
   std::optional<bool> shadows;
   bool fullscreen = false;
+  std::string recordPath;  // empty: none
 };
 
 // Frames a screenshot waits for when --frames is not given: a second of play at the default step.

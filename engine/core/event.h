@@ -1,12 +1,16 @@
 #pragma once
-// A multicast callback list: subscribers are called in the order they subscribed. Subscribing returns a
-// token; a subscriber that can be destroyed before the event's owner unsubscribes with it. Subscribing or
+// A multicast callback list: subscribers are called in the order they subscribed. Listen returns a
+// Subscription that unsubscribes when its owner destroys it (subscription.h): the form to use for a
+// subscriber that can go before the event. Subscribe returns a bare token for lists that must be
+// unsubscribed by hand (Unsubscribe), and suits only subscribers that live as long as the event. Subscribing or
 // unsubscribing while the event is being raised takes effect from the next raise; a subscriber removed
 // during a raise is not called afterwards in that raise.
 #include <cstdint>
 #include <functional>
 #include <utility>
 #include <deque>
+
+#include "engine/core/subscription.h"
 
 namespace engine {
 
@@ -21,6 +25,13 @@ class Event {
     EventToken token = ++lastToken_;
     entries_.push_back({token, std::move(callback), true});
     return token;
+  }
+
+  // Ends when the returned subscription is destroyed or reset.
+  Subscription Listen(Callback callback) {
+    EventToken token = Subscribe(std::move(callback));
+    return Subscription(
+        anchor_, this, [](void* self, uint64_t t) { static_cast<Event*>(self)->Unsubscribe(t); }, token);
   }
 
   void Unsubscribe(EventToken token) {
@@ -64,6 +75,7 @@ class Event {
   std::deque<Entry> entries_;
   EventToken lastToken_ = 0;
   int raising_ = 0;
+  SubscriptionAnchor anchor_;
 };
 
 }  // namespace engine

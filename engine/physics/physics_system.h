@@ -36,7 +36,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/trigger_contacts.h"
-#include "engine/render/camera.h"
+#include "engine/math/ray.h"
 
 namespace engine {
 

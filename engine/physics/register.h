@@ -1,7 +1,5 @@
 #pragma once
-// Registration of the physics components for content, and (re-exported here so that one include
-// serves both) of the camera, whose rays the physics queries take.
-#include "engine/camera/register.h"
+// Registration of the physics components for content.
 #include "engine/core/reflection.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/physics/shapes.h"
-#include "engine/render/camera.h"
+#include "engine/math/ray.h"
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 // is then world -x. Screen points are in reference pixels across the camera's whole image, origin at
 // the bottom left, y up.
 #include "engine/math/math.h"
+#include "engine/math/ray.h"
 #include "engine/render/render_frame.h"
 
 namespace engine {
@@ -19,12 +20,6 @@ struct PerspectiveCamera {
 
   Vec3 Forward() const { return rotation * Vec3::Forward(); }
   Vec3 Up() const { return rotation * Vec3::Up(); }
-};
-
-struct Ray {
-  Vec3 origin;
-  Vec3 direction;  // unit length
-  Vec3 At(float distance) const { return origin + direction * distance; }
 };
 
 Mat4 CameraViewMatrix(const PerspectiveCamera& camera);

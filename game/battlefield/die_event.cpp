@@ -11,6 +11,12 @@ DieEvent::Token DieEvent::Subscribe(Callback callback) {
   return token;
 }
 
+engine::Subscription DieEvent::Listen(Callback callback) {
+  const Token token = Subscribe(std::move(callback));
+  return engine::Subscription(
+      anchor_, this, [](void* self, uint64_t t) { static_cast<DieEvent*>(self)->Unsubscribe(t); }, token);
+}
+
 void DieEvent::Unsubscribe(Token token) {
   for (Entry& e : entries_)
     if (e.token == token) e.live = false;

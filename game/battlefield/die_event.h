@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/subscription.h"
+
 namespace game {
 
 class Killable;
@@ -17,6 +19,9 @@ class DieEvent {
   using Token = uint64_t;
   using Callback = std::function<void(Killable&)>;
 
+  // Ends when the returned subscription is destroyed or reset: the form for a subscriber that may go
+  // before the Killable, or stop watching it first.
+  engine::Subscription Listen(Callback callback);
   Token Subscribe(Callback callback);
   void Unsubscribe(Token token);
   void Clear();
@@ -37,6 +42,7 @@ class DieEvent {
   std::vector<Entry> joining_;  // subscribed during a raise
   Token lastToken_ = 0;
   int raising_ = 0;
+  engine::SubscriptionAnchor anchor_;
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ void GlobalModifierManager::OnGameOverEvent() {
 
 void GlobalModifierManager::OnCreate() {
   Singleton::OnCreate();
-  gameOverToken_ = GameManager::OnGameOverEvent.Subscribe([this] { OnGameOverEvent(); });
+  onGameOver_ = GameManager::OnGameOverEvent.Listen([this] { OnGameOverEvent(); });
 }
 
 void GlobalModifierManager::OnUpdate() {
@@ -34,9 +34,5 @@ void GlobalModifierManager::OnUpdate() {
   }
 }
 
-void GlobalModifierManager::OnDestroy() {
-  Singleton::OnDestroy();
-  GameManager::OnGameOverEvent.Unsubscribe(gameOverToken_);
-}
 
 }  // namespace game

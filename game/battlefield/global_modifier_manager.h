@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/subscription.h"
 #include "game/battlefield/modifier.h"
 #include "game/core/singleton.h"
 
@@ -21,10 +22,9 @@ class GlobalModifierManager : public Singleton<GlobalModifierManager> {
 
   void OnCreate() override;
   void OnUpdate() override;
-  void OnDestroy() override;
 
  private:
-  engine::EventToken gameOverToken_ = 0;
+  engine::Subscription onGameOver_;
 };
 
 }  // namespace game

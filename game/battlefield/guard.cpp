@@ -16,29 +16,6 @@ constexpr float kBodyLingersSeconds = 3;
 constexpr const char* kExclamation = "Exclamation";
 constexpr const char* kSkull = "Skull";
 
-// The game flow judges ranks and the settings reach life bars through these; every Guard fills them
-// alike, so whichever is created first serves them all.
-void FillCoreHooks() {
-  if (!GameManager::Hooks.guardLife)
-    GameManager::Hooks.guardLife = [](const engine::GameObject& guard) -> float {
-      const Killable* k = guard.GetComponent<Killable>();
-      return k ? static_cast<float>(k->currentLife) : 0.0f;
-    };
-  if (!GameManager::Hooks.watchGuardDeath)
-    GameManager::Hooks.watchGuardDeath = [](engine::GameObject& guard, std::function<void()> onDie) {
-      if (Killable* k = guard.GetComponent<Killable>())
-        k->OnDieEvent.Subscribe([onDie = std::move(onDie)](Killable&) { onDie(); });
-      else
-        engine::LogError("{}: listed as a Guard of a rank but carries no Guard", guard.Path());
-    };
-  if (!GameSettings::Hooks.setGuardsLifeBar)
-    GameSettings::Hooks.setGuardsLifeBar = [](bool on) {
-      static std::vector<Guard*> guards;
-      if (engine::World* world = engine::World::Current()) world->FindAll<Guard>(guards);
-      for (Guard* guard : guards) guard->SetLifeBarOn(on);
-    };
-}
-
 engine::Quat Facing(engine::Vec3 from, engine::Vec3 to, engine::Quat otherwise) {
   engine::Vec3 flat = to - from;
   flat.y = 0;
@@ -51,31 +28,24 @@ engine::Quat Facing(engine::Vec3 from, engine::Vec3 to, engine::Quat otherwise) 
 
 void Guard::OnCreate() {
   Killable::OnCreate();
-  FillCoreHooks();
   Targets.reserve(kTargetsReserved);
   graphicInitPosition = transform().Position();
   graphicInitRotation = transform().Rotation();
   Collider = gameObject().GetComponent<engine::Collider>();
   if (!Collider) engine::LogError("{}: a Guard needs a trigger collider for its reach", gameObject().Path());
   Respawned();
-  hidleToken_ = GameManager::OnGameHidleEvent.Subscribe([this] { GameHidle(); });
-  gameOverToken_ = GameManager::OnGameOverEvent.Subscribe([this] { GameOver(); });
-  newGameToken_ = GameManager::OnNewGameEvent.Subscribe([this] { GameHidle(); });
+  onGameHidle_ = GameManager::OnGameHidleEvent.Listen([this] { GameHidle(); });
+  onGameOver_ = GameManager::OnGameOverEvent.Listen([this] { GameOver(); });
+  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { GameHidle(); });
   if (engine::GameObject* s = shadow.Get(); s && s->ActiveSelf() != GameSettings::Shadow())
     s->SetActive(GameSettings::Shadow());
-  shadowToken_ = GameSettings::OnShadowChangeEvent.Subscribe([this](bool on) { OnShadowChange(on); });
+  onShadowChange_ = GameSettings::OnShadowChangeEvent.Listen([this](bool on) { OnShadowChange(on); });
   if (engine::GameObject* bar = LifeBar()) bar->transform().SetParent(nullptr, true);
   if (engine::Animator* alert = unitAlertAnimator.Get()) alert->transform().SetParent(nullptr, true);
   UpdateLifeGraphics();
 }
 
-void Guard::OnDestroy() {
-  GameManager::OnGameHidleEvent.Unsubscribe(hidleToken_);
-  GameManager::OnGameOverEvent.Unsubscribe(gameOverToken_);
-  GameManager::OnNewGameEvent.Unsubscribe(newGameToken_);
-  GameSettings::OnShadowChangeEvent.Unsubscribe(shadowToken_);
-  ClearTargets();
-}
+void Guard::OnDestroy() { ClearTargets(); }
 
 void Guard::Respawned() {
   Killable::Respawned();
@@ -191,8 +161,7 @@ void Guard::OnTriggerBegin(const engine::TriggerContact& contact) {
   Killable* unit = contact.other->GetComponent<Killable>();
   if (!unit) return;
   if (Targets.empty() && !targetUnit_) SetAlert(kExclamation);
-  const DieEvent::Token token = unit->OnDieEvent.Subscribe([this](Killable& killed) { TargetKilled(killed); });
-  Targets.push_back({unit, token});
+  Targets.push_back({unit, unit->OnDieEvent.Listen([this](Killable& killed) { TargetKilled(killed); })});
 }
 
 void Guard::OnTriggerEnd(const engine::TriggerContact& contact) {
@@ -203,15 +172,10 @@ void Guard::OnTriggerEnd(const engine::TriggerContact& contact) {
 void Guard::TargetKilled(Killable& killed) {
   auto found = std::find_if(Targets.begin(), Targets.end(), [&](const Watched& w) { return w.unit.Get() == &killed; });
   if (found == Targets.end()) return;
-  killed.OnDieEvent.Unsubscribe(found->token);
-  Targets.erase(found);
+  Targets.erase(found);  // its subscription ends with it
 }
 
-void Guard::ClearTargets() {
-  for (const Watched& w : Targets)
-    if (Killable* k = w.unit.Get()) k->OnDieEvent.Unsubscribe(w.token);
-  Targets.clear();
-}
+void Guard::ClearTargets() { Targets.clear(); }
 
 // ---- looks ------------------------------------------------------------------------------------------
 

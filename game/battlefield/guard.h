@@ -11,6 +11,7 @@
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/subscription.h"
 #include "engine/math/math.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
@@ -66,7 +67,7 @@ class Guard : public Killable {
   friend void RegisterBattlefieldTypes(engine::TypeRegistry&);
   struct Watched {
     engine::Ref<Killable> unit;
-    DieEvent::Token token;
+    engine::Subscription onDie;
   };
   void SetAlert(const char* trigger);
   void BackToPost();
@@ -77,14 +78,14 @@ class Guard : public Killable {
   MeleeTypeEnum meleeType = MeleeTypeEnum::OnHand;
   // Share of the way to facing its target turned per scaled second.
   float rotationSpeed = 5;
-  engine::Collider* Collider = nullptr;
+  engine::Ref<engine::Collider> Collider;
   engine::Vec3 graphicInitPosition;
   engine::Quat graphicInitRotation;
   engine::Ref<engine::GameObject> shadow;
   engine::Ref<engine::Animator> unitAlertAnimator;
   engine::Ref<engine::Image> LifeFill;
   bool isHidle = true;
-  engine::EventToken hidleToken_ = 0, gameOverToken_ = 0, newGameToken_ = 0, shadowToken_ = 0;
+  engine::Subscription onGameHidle_, onGameOver_, onNewGame_, onShadowChange_;
 };
 
 // The King: a Guard whose fall ends the battle.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "game/core/game_manager.h"
 
 namespace game {
@@ -25,17 +26,25 @@ int GuardRanks::RankOf(const engine::GameObject& guard) {
 }
 
 void GuardRanks::OnCreate() {
+  if (HandOver()) return;
+  sceneLoaded_ = world().OnSceneLoaded.Listen([this](int, const std::string&) {
+    if (HandOver()) sceneLoaded_.Reset();
+  });
+}
+
+void GuardRanks::OnDestroy() { sceneLoaded_.Reset(); }
+
+bool GuardRanks::HandOver() {
   GameManager* manager = GameManager::Instance();
-  if (!manager) {
-    engine::LogError("{}: no GameManager in the running scenes; the fall of a rank will cost no star",
-                     gameObject().Path());
-    return;
-  }
+  if (!manager) return false;
   // A manager authored with its own ranks keeps them.
-  if (!manager->GuardsStage1.empty() || !manager->GuardsStage2.empty() || !manager->GuardsStage3.empty()) return;
-  manager->GuardsStage1 = GuardsStage1;
-  manager->GuardsStage2 = GuardsStage2;
-  manager->GuardsStage3 = GuardsStage3;
+  if (manager->GuardsStage1.empty() && manager->GuardsStage2.empty() && manager->GuardsStage3.empty()) {
+    manager->GuardsStage1 = GuardsStage1;
+    manager->GuardsStage2 = GuardsStage2;
+    manager->GuardsStage3 = GuardsStage3;
+  }
+  manager->WatchGuards();
+  return true;
 }
 
 }  // namespace game

@@ -1,12 +1,14 @@
 #pragma once
 // The Guards of each rank, as the battlefield's scene knows them. The game manager lives in another
-// scene and content cannot refer across scenes, so this marker hands the ranks to it when created,
-// before the manager's first frame, when it starts watching the Guards' deaths.
+// scene and content cannot refer across scenes, so this marker hands the ranks to it. The scenes load
+// one after another in either order: the ranks are handed over at creation if the manager is there,
+// otherwise after the scene load that brings it, and the manager then watches the Guards' deaths.
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/subscription.h"
 
 namespace game {
 
@@ -21,6 +23,13 @@ class GuardRanks : public engine::Component {
   static int RankOf(const engine::GameObject& guard);
 
   void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  // True once a manager has the ranks.
+  bool HandOver();
+
+  engine::Subscription sceneLoaded_;
 };
 
 }  // namespace game

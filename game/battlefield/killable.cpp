@@ -89,7 +89,9 @@ void Killable::RemoveModifier(const std::shared_ptr<Modifier>& modifier) {
 }
 
 void Killable::DropLoot() {
-  if (!HasLoot || GameManager::State != GameState::PLAY) return;
+  // Asked of the raised game over as well as the state: the clean-up that fells everything at the end
+  // may run before the game manager has set GAME_OVER.
+  if (!HasLoot || GameManager::State != GameState::PLAY || GameManager::GameOverRaised()) return;
   const int before = GoldsWon();
   if (Battlefield::Hooks.addScore) Battlefield::Hooks.addScore(Loot);
   const int after = GoldsWon();

@@ -10,10 +10,6 @@ namespace game {
 void King::OnCreate() {
   Guard::OnCreate();
   instance = this;
-  GameManager::Hooks.isKingAlive = [] {
-    King* king = Instance();
-    return !king || king->currentLife > 0;
-  };
 }
 
 void King::Die() {

@@ -34,18 +34,13 @@ void Unit::OnCreate() {
   Collider = gameObject().GetComponent<engine::Collider>();
   if (!MoveAgent) engine::LogError("{}: an invader needs a Move component; it will stand still", gameObject().Path());
   if (!Animator) engine::LogError("{}: Unit.Animator is not set; it will not animate nor strike", gameObject().Path());
-  gameOverToken_ = GameManager::OnGameOverEvent.Subscribe([this] { OnGameOver(); });
+  onGameOver_ = GameManager::OnGameOverEvent.Listen([this] { OnGameOver(); });
   SetMoverEnabled(false);
   ShowShadow(GameSettings::Shadow());
-  shadowToken_ = GameSettings::OnShadowChangeEvent.Subscribe([this](bool on) { ShowShadow(on); });
+  onShadowChange_ = GameSettings::OnShadowChangeEvent.Listen([this](bool on) { ShowShadow(on); });
   navMeshAgentInitialSpeed_ = MoveAgent ? MoveAgent->Speed : 0.0f;
   if (auto* events = gameObject().GetComponentInChildren<CharactersAnimationEvents>(true))
     events->ReplaceLists([this] { AttackMeleeOneHand(); }, [this] { Resurected(); });
-}
-
-void Unit::OnDestroy() {
-  GameManager::OnGameOverEvent.Unsubscribe(gameOverToken_);
-  GameSettings::OnShadowChangeEvent.Unsubscribe(shadowToken_);
 }
 
 void Unit::OnActivate() {

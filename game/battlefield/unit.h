@@ -10,6 +10,7 @@
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/subscription.h"
 #include "engine/math/math.h"
 #include "engine/physics/collider.h"
 #include "game/battlefield/killable.h"
@@ -36,7 +37,7 @@ class Unit : public Killable {
   // ---- state ---------------------------------------------------------------------------------------
   // The Guard it fights; none while walking.
   Killable* target() const { return target_.Get(); }
-  game::Move* MoveAgent = nullptr;
+  engine::Ref<game::Move> MoveAgent;
   float NavMeshAgentInitialSpeed() const { return navMeshAgentInitialSpeed_; }
   float currentSpeed() const { return currentSpeed_; }
   // The key of the wave that released it (kept from the previous life by spawners outside waves).
@@ -52,7 +53,6 @@ class Unit : public Killable {
 
   // ---- operations, in the order of their virtual slots ---------------------------------------------
   virtual void Resurected();
-  void OnDestroy() override;
   virtual void OnGameOver();
   void OnUpdate() override;
   virtual void OnTarget() = 0;
@@ -66,7 +66,7 @@ class Unit : public Killable {
   void OnActivate() override;
 
  protected:
-  engine::Collider* Collider = nullptr;
+  engine::Ref<engine::Collider> Collider;
 
  private:
   friend void RegisterBattlefieldTypes(engine::TypeRegistry&);
@@ -79,8 +79,8 @@ class Unit : public Killable {
   engine::Vec3 randomOffsetWayPoint_;
   float navMeshAgentInitialSpeed_ = 0;
   float currentSpeed_ = 0;
-  engine::EventToken gameOverToken_ = 0;
-  engine::EventToken shadowToken_ = 0;
+  engine::Subscription onGameOver_;
+  engine::Subscription onShadowChange_;
 };
 
 }  // namespace game

@@ -29,12 +29,7 @@ void UnitManager::GameOver() {
 
 void UnitManager::OnCreate() {
   Singleton::OnCreate();
-  gameOverToken_ = GameManager::OnGameOverEvent.Subscribe([this] { GameOver(); });
-}
-
-void UnitManager::OnDestroy() {
-  Singleton::OnDestroy();
-  GameManager::OnGameOverEvent.Unsubscribe(gameOverToken_);
+  onGameOver_ = GameManager::OnGameOverEvent.Listen([this] { GameOver(); });
 }
 
 void ArmyManager::OnCreate() {

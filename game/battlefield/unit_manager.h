@@ -7,6 +7,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/core/subscription.h"
 #include "game/core/singleton.h"
 
 namespace game {
@@ -19,10 +20,9 @@ class UnitManager : public Singleton<UnitManager> {
   void GameOver();
 
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
-  engine::EventToken gameOverToken_ = 0;
+  engine::Subscription onGameOver_;
   // The King's fall raises game over again from inside the clean-up.
   bool cleaningUp_ = false;
   std::vector<Killable*> killables_;

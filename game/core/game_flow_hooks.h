@@ -1,12 +1,13 @@
 #pragma once
-// What GameManager asks of the parts of the game that judge and tally a battle. Each hook is filled by
-// the class that owns the answer (named on each hook) when that class is created, and emptied when it
-// is destroyed. An empty hook means that part of the game is not in the scene (or not in this build),
+// What GameManager asks of the parts of the game that judge and tally a battle. The hooks are filled
+// once, where the game is assembled (app/common/game_wiring.cpp), and each answers through the part
+// named on it. An empty hook means that part of the game is not in this build (or a test left it out),
 // and reads as stated on the hook: the game flow then runs by survival rules and tallies nothing,
 // without failing.
 #include <functional>
 #include <optional>
 
+#include "engine/core/subscription.h"
 #include "game/core/background_music_type.h"
 
 namespace engine {
@@ -38,10 +39,11 @@ struct GameFlowHooks {
   // The audio manager: change the background music. Empty hook: no audio manager, nothing heard.
   std::function<void(BackGroundMusicType type)> changeBackGroundMusic;
 
-  // The damage model: a Guard's current life, and a subscription of `onDie` to that Guard's die event.
-  // Empty hooks: no Guard can be judged or watched, so no rank ever falls.
+  // The damage model: a Guard's current life, and a subscription of `onDie` to that Guard's die event
+  // (ended when the returned subscription is). Empty hooks: no Guard can be judged or watched, so no
+  // rank ever falls.
   std::function<float(const engine::GameObject& guard)> guardLife;
-  std::function<void(engine::GameObject& guard, std::function<void()> onDie)> watchGuardDeath;
+  std::function<engine::Subscription(engine::GameObject& guard, std::function<void()> onDie)> watchGuardDeath;
 };
 
 }  // namespace game

@@ -33,14 +33,19 @@ bool Lists(const std::vector<engine::Ref<engine::GameObject>>& rank, const engin
 // ---- class-wide -------------------------------------------------------------------------------------
 
 void GameManager::RaiseNewGame() {
+  gameOverRaised = false;
   State = GameState::PLAY;
   OnNewGameEvent.Raise();
 }
 
-void GameManager::RaiseGameOver() { OnGameOverEvent.Raise(); }
+void GameManager::RaiseGameOver() {
+  gameOverRaised = true;
+  OnGameOverEvent.Raise();
+}
 
 void GameManager::RaiseGameHidle() {
   if (State == GameState::HIDLE) return;
+  gameOverRaised = false;
   State = GameState::HIDLE;
   OnGameHidleEvent.Raise();
 }
@@ -62,26 +67,29 @@ void GameManager::OnCreate() {
   OnNewGameEvent.Subscribe([this] { NewGameHandler(); });
   OnGameOverEvent.Subscribe([this] { GameOverHandler(); });
   OnGameHidleEvent.Subscribe([this] { GameHidleHandler(); });
+  // The scenes that load after this one bring the Guards (and their ranks) with them.
+  sceneLoaded_ = world().OnSceneLoaded.Listen([this](int, const std::string&) { WatchGuards(); });
 }
 
-// A Guard empties its own die-event list when it is created, and the scene's objects are created in an
-// order nobody fixes; watching the Guards before the first frame, once every object of the scene has
-// been created, keeps the subscriptions.
-void GameManager::OnFirstFrame() {
+void GameManager::OnFirstFrame() { WatchGuards(); }
+
+void GameManager::WatchGuards() {
+  guardWatches_.clear();
   if (!Hooks.watchGuardDeath) return;
-  engine::Ref<GameManager> self(this);
   for (const auto* rank : {&GuardsStage1, &GuardsStage2, &GuardsStage3})
     for (const engine::Ref<engine::GameObject>& guard : *rank) {
       engine::GameObject* g = guard.Get();
       if (!g) continue;
-      Hooks.watchGuardDeath(*g, [self, guard] {
-        if (self && guard) self->OnGuardDie(*guard);
-      });
+      guardWatches_.push_back(Hooks.watchGuardDeath(*g, [this, guard] {
+        if (guard) OnGuardDie(*guard);
+      }));
     }
 }
 
 void GameManager::OnDestroy() {
   Singleton::OnDestroy();
+  guardWatches_.clear();
+  sceneLoaded_.Reset();
   OnNewGameEvent.Clear();
   OnGameOverEvent.Clear();
   OnGameHidleEvent.Clear();

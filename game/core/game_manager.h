@@ -15,7 +15,8 @@
 //
 // Event order: subscribers are called in the order they subscribed. RaiseGameOver sets no state of
 // its own, so a subscriber that subscribed before the manager still sees PLAY, and one after it sees
-// GAME_OVER. New game and idle set the state before any subscriber runs. Destroying the manager empties
+// GAME_OVER; what must hold whatever the order (a death at game over credits no loot) asks
+// GameOverRaised instead. New game and idle set the state before any subscriber runs. Destroying the manager empties
 // the three event lists (every subscriber lives in the same scene and subscribes again when it is
 // recreated); State (with its Changed notification), OnStarsChanged and Hooks belong to the class and stay.
 // Main thread only.
@@ -29,6 +30,7 @@
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/subscription.h"
 #include "game/core/game_flow_hooks.h"
 #include "game/core/game_state.h"
 #include "game/core/singleton.h"
@@ -52,6 +54,10 @@ class GameManager : public Singleton<GameManager> {
   static inline engine::Event<int> OnStarsChanged;
   // The manager's calls towards the parts that judge and tally a battle (see game_flow_hooks.h).
   static inline GameFlowHooks Hooks;
+  // True from the moment a game over is raised (before any of its subscribers runs) until the next new
+  // game or idle. Public so that a reset of the whole game can clear it.
+  static inline bool gameOverRaised = false;
+  static bool GameOverRaised() { return gameOverRaised; }
 
   // State = PLAY, then every new-game subscriber in order. Accepted in any state.
   static void RaiseNewGame();
@@ -88,6 +94,11 @@ class GameManager : public Singleton<GameManager> {
   // unless the King has already fallen. A rank costs its star once per battle, however many of its
   // Guards report afterwards.
   void OnGuardDie(engine::GameObject& guard);
+  // Subscribes OnGuardDie to the die event of every Guard of the three ranks, replacing the earlier
+  // watches. A Guard empties its die-event list when it is created, so this runs once the Guards
+  // exist: at the manager's first frame, after every scene load (when all of that scene's objects
+  // have been created), and when GuardRanks hands the ranks over.
+  void WatchGuards();
   // One star less, the star display told (missions only) and the music tenser.
   void LosingStage();
   // Vertical synchronisation off, 60 frames per second.
@@ -111,6 +122,8 @@ class GameManager : public Singleton<GameManager> {
   // the late step, so Guards of one rank struck down in the same frame each die seeing no Guard of
   // their rank alive; without this, one fallen rank would cost a star per Guard.
   std::array<bool, 3> rankFallen_{};
+  std::vector<engine::Subscription> guardWatches_;
+  engine::Subscription sceneLoaded_;
 };
 
 }  // namespace game

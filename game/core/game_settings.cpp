@@ -1,5 +1,6 @@
 #include "game/core/game_settings.h"
 
+#include "engine/core/world.h"
 #include "engine/effects/light.h"
 #include "game/core/game_platform.h"
 #include "game/progression/vell_player_prefs.h"
@@ -54,14 +55,16 @@ void GameSettings::OnCreate() {
   OnShadowChangeEvent.Subscribe([this](bool on) { ShadowChanged(on); });
   OnLifeBarChangeEvent.Subscribe([this](bool on) { OnLifeBarChanged(on); });
   ShadowChanged(Shadow());
+  // The scenes that load after this one bring lights authored with their own shadows.
+  sceneLoaded_ = world().OnSceneLoaded.Listen([this](int, const std::string&) { ShadowChanged(Shadow()); });
 }
 
-// The scenes that load with this one at start-up come after it, and their lights were not there to
-// follow the preference at creation.
+// Lights created outside a scene load (copies made since) follow the preference too.
 void GameSettings::OnFirstFrame() { ShadowChanged(Shadow()); }
 
 void GameSettings::OnDestroy() {
   Singleton::OnDestroy();
+  sceneLoaded_.Reset();
   OnShadowChangeEvent.Clear();
   OnLifeBarChangeEvent.Clear();
 }

@@ -12,8 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/event.h"
 #include "engine/core/bounded_float.h"
+#include "engine/core/event.h"
+#include "engine/core/subscription.h"
 #include "game/core/gesture_settings.h"
 #include "game/core/min_max_float.h"
 #include "game/core/singleton.h"
@@ -72,10 +73,14 @@ class GameSettings : public Singleton<GameSettings> {
   // Every Guard shows its life bar, or not.
   void OnLifeBarChanged(bool on);
 
-  // Applies the shadow preference to every light, at creation and again before the first frame.
+  // Applies the shadow preference to every light: at creation, before the first frame, and after
+  // every scene load, whichever order the scenes load in.
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnDestroy() override;
+
+ private:
+  engine::Subscription sceneLoaded_;
 };
 
 }  // namespace game

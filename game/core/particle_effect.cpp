@@ -22,11 +22,7 @@ void ParticleEffect::OnCreate() {
     return;
   }
   // Created once per pooled object, so one subscription serves every reuse.
-  stoppedToken_ = system->Stopped.Subscribe([this] { Extension::Recycle(*this); });
-}
-
-void ParticleEffect::OnDestroy() {
-  if (engine::ParticleSystem* system = particleSystem_.Get()) system->Stopped.Unsubscribe(stoppedToken_);
+  onStopped_ = system->Stopped.Listen([this] { Extension::Recycle(*this); });
 }
 
 }  // namespace game

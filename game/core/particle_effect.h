@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/core/subscription.h"
 
 namespace engine {
 class ParticleSystem;
@@ -18,11 +19,10 @@ class ParticleEffect : public engine::Component {
   engine::ParticleSystem* ParticleSystem();
 
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
   engine::Ref<engine::ParticleSystem> particleSystem_;
-  engine::EventToken stoppedToken_ = 0;
+  engine::Subscription onStopped_;
 };
 
 }  // namespace game

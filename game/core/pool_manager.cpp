@@ -17,20 +17,28 @@ std::unordered_map<std::string, PoolManager::Pool>& PoolManager::poolsCollection
   return pools;
 }
 
-engine::Component* PoolManager::TakeParked(const std::string& name, engine::Vec3 position, engine::Quat rotation) {
+PoolManager::Parked PoolManager::TakeParked(const std::string& name, engine::Vec3 position, engine::Quat rotation,
+                                            bool (*fits)(const engine::Component&), engine::Component*& taken) {
   auto it = poolsCollection().find(name);
-  if (it == poolsCollection().end()) return nullptr;
+  if (it == poolsCollection().end()) return Parked::None;
   Pool& pool = it->second;
   while (!pool.empty()) {
     engine::Component* component = pool.back().Get();
+    if (!component || component->gameObject().IsPendingDestroy()) {
+      pool.pop_back();
+      continue;
+    }
+    // Checked before anything is touched: an object taken and then refused would be lost from the
+    // pool and left live in the scene.
+    if (!fits(*component)) return Parked::WrongType;
     pool.pop_back();
-    if (!component || component->gameObject().IsPendingDestroy()) continue;
     engine::GameObject& object = component->gameObject();
     object.SetActive(true);
     object.transform().SetPositionAndRotation(position, rotation);
-    return component;
+    taken = component;
+    return Parked::Taken;
   }
-  return nullptr;
+  return Parked::None;
 }
 
 engine::GameObject* PoolManager::MakeCopy(const engine::GameObject& original, engine::Vec3 position,

@@ -31,7 +31,8 @@ class PoolManager {
 
   // A component of type T on an object made from `original`'s object: a parked one (activated, then
   // moved, so its activation code still sees the parking position) or a new copy. No position means
-  // the origin, no rotation means none. Null only when no world is running or the template lacks T.
+  // the origin, no rotation means none. Null when no world is running, the template lacks T, or the
+  // parked object of that name is not a T (a content fault, logged; that object stays parked).
   template <typename T>
   static T* Spawn(const T& original, std::optional<engine::Vec3> position = std::nullopt,
                   std::optional<engine::Quat> rotation = std::nullopt);
@@ -50,8 +51,11 @@ class PoolManager {
  private:
   using Pool = std::vector<engine::Ref<engine::Component>>;
   static std::unordered_map<std::string, Pool>& poolsCollection();
-  // The most recently returned live component of that name, activated and placed; null if none.
-  static engine::Component* TakeParked(const std::string& name, engine::Vec3 position, engine::Quat rotation);
+  enum class Parked { Taken, None, WrongType };
+  // The most recently returned live component of that name, if `fits` accepts it: then taken from the
+  // pool, activated and placed. One that does not fit is left parked, untouched.
+  static Parked TakeParked(const std::string& name, engine::Vec3 position, engine::Quat rotation,
+                           bool (*fits)(const engine::Component&), engine::Component*& taken);
   // A new copy of the object, named like it, active; null when no world is running.
   static engine::GameObject* MakeCopy(const engine::GameObject& original, engine::Vec3 position,
                                       engine::Quat rotation);
@@ -62,12 +66,16 @@ T* PoolManager::Spawn(const T& original, std::optional<engine::Vec3> position, s
   const engine::GameObject& source = original.gameObject();
   const engine::Vec3 at = position.value_or(engine::Vec3{});
   const engine::Quat turned = rotation.value_or(engine::Quat::Identity());
-  if (engine::Component* parked = TakeParked(source.name, at, turned)) {
-    if (T* typed = dynamic_cast<T*>(parked)) return typed;
-    engine::LogError("pool \"{}\": a parked object is not of the type asked for; templates that share a name "
-                     "must be spawned as the same component type",
-                     source.name);
-    return nullptr;
+  engine::Component* parked = nullptr;
+  const auto isT = [](const engine::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+  switch (TakeParked(source.name, at, turned, isT, parked)) {
+    case Parked::Taken: return static_cast<T*>(parked);
+    case Parked::WrongType:
+      engine::LogError("pool \"{}\": a parked object is not of the type asked for; templates that share a name "
+                       "must be spawned as the same component type",
+                       source.name);
+      return nullptr;
+    case Parked::None: break;
   }
   engine::GameObject* copy = MakeCopy(source, at, turned);
   if (!copy) return nullptr;

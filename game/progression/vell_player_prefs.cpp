@@ -159,6 +159,14 @@ std::string VellPlayerPrefs::TrimLevelKey(std::string_view levelKey) {
   return first == std::string_view::npos ? std::string() : std::string(levelKey.substr(first));
 }
 
+float VellPlayerPrefs::GetFloatInRange(std::string_view key, float defaultValue, float min, float max) {
+  const float value = Plain().GetFloat(key, defaultValue);
+  if (value >= min && value <= max) return value;
+  engine::LogWarning("saved state: \"{}\" holds {}, outside {} to {}; the default {} is used instead", key, value, min,
+                     max, defaultValue);
+  return defaultValue;
+}
+
 bool VellPlayerPrefs::GetBool(std::string_view key, std::optional<bool> defaultValue) {
   platform::PlainPreferenceStore& plain = Plain();
   if (!defaultValue || plain.HasKey(key)) return plain.GetInt(key, 0) == 1;

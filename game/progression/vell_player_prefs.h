@@ -131,6 +131,9 @@ class VellPlayerPrefs {
   // Plain store. With no default, or when the key is saved: whether the saved int is 1 (absent reads 0).
   static bool GetBool(std::string_view key, std::optional<bool> defaultValue = std::nullopt);
   static void SetBool(std::string_view key, bool value);
+  // Plain store. A saved value outside [min, max] (NaN included), which only a damaged or hand-edited
+  // store can hold, reads as the default with a warning naming the key, rather than being applied.
+  static float GetFloatInRange(std::string_view key, float defaultValue, float min, float max);
   // Every entry of both stores, the plain one included: volumes, vibration and life bars go back to
   // their defaults with the progress.
   static void DeleteAll();

@@ -17,23 +17,16 @@ constexpr float kSwitchVolume = 0.1f;
 
 void AudioManager::OnCreate() {
   Singleton::OnCreate();
-  // The game flow sits below this library and asks for its battle music through its hook.
-  GameManager::Hooks.changeBackGroundMusic = [](BackGroundMusicType type) {
-    if (AudioManager* audio = Instance()) audio->ChangeBackGroundMusic(type);
-  };
   masterMixer = engine::Mixer::Current();
-  platform::PlainPreferenceStore& plain = VellPlayerPrefs::PlainStore();
-  ChangeAudioMusicFactor(plain.GetFloat(AUDIO_MUSIC, kDefaultVolumeFactor));
-  ChangeSFXFactor(plain.GetFloat(AUDIO_SFX, kDefaultVolumeFactor));
+  // A factor is 0 to 1; anything else saved would mute or overdrive the game for good.
+  ChangeAudioMusicFactor(VellPlayerPrefs::GetFloatInRange(AUDIO_MUSIC, kDefaultVolumeFactor, 0, 1));
+  ChangeSFXFactor(VellPlayerPrefs::GetFloatInRange(AUDIO_SFX, kDefaultVolumeFactor, 0, 1));
   if (engine::AudioSource* music = Channel(BackGroundMusicAudioSource, "BackGroundMusicAudioSource"))
     music->SetVolume(0);
   ChangeBackGroundMusic(BackGroundMusicType::Menu);
 }
 
-void AudioManager::OnDestroy() {
-  Singleton::OnDestroy();
-  GameManager::Hooks.changeBackGroundMusic = nullptr;
-}
+void AudioManager::OnDestroy() { Singleton::OnDestroy(); }
 
 // ---- volume factors ---------------------------------------------------------------------------------
 

@@ -9,7 +9,7 @@
 // and "SFX" as 20·ln(factor) decibels (a factor of 0 is silence), the background music with its
 // cross-fade, the looping tick of count-ups with its closing tick, and the error sound.
 // May call: the engine's audio sources and the current mixer, the saved state's plain store. It answers
-// the game flow's music requests (GameManager's hooks) from its creation to its destruction.
+// the game flow's music requests (GameManager's hooks, connected where the game is assembled).
 // Must not: decide which music a moment of the game wants (the game flow asks), or fade in real time:
 // fades run on scaled frame time, so a paused game holds its music mid-fade.
 //

@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <regex>
 #include <sstream>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -45,10 +47,24 @@ bool SyncFolder(const std::filesystem::path& folder, std::string& error) {
   return ok;
 }
 
-bool WriteFileDurably(const std::filesystem::path& path, std::string_view content, mode_t mode, std::string& error) {
+std::filesystem::path TemporaryNameFor(const std::filesystem::path& path) {
   std::filesystem::path temporary = path;
-  temporary += ".new";
-  ::unlink(temporary.c_str());  // left by a crash during an earlier write
+  temporary += ".new-" + std::to_string(::getpid());
+  return temporary;
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder) {
+  static const std::regex kTemporary(R"(.*\.new-[0-9]+(-journal|-wal|-shm)?)");
+  std::error_code ec;
+  std::vector<std::filesystem::path> leftovers;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (std::regex_match(entry.path().filename().string(), kTemporary)) leftovers.push_back(entry.path());
+  for (const auto& leftover : leftovers) std::filesystem::remove(leftover, ec);
+}
+
+bool WriteFileDurably(const std::filesystem::path& path, std::string_view content, mode_t mode, std::string& error) {
+  const std::filesystem::path temporary = TemporaryNameFor(path);
+  ::unlink(temporary.c_str());  // left by a crash of an earlier process of the same number
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
   if (fd < 0) {
     error = Describe("cannot create", temporary);

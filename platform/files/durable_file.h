@@ -15,6 +15,14 @@ namespace platform {
 // `mode` is the new file's permission bits (0600 for secrets).
 bool WriteFileDurably(const std::filesystem::path& path, std::string_view content, mode_t mode, std::string& error);
 
+// The name a new version of `path` is written under before it is renamed into place: this process's
+// own, so two processes writing the same file never write into one temporary.
+std::filesystem::path TemporaryNameFor(const std::filesystem::path& path);
+
+// Removes the temporaries (and SQLite's companions of them) that writes in `folder` left when their
+// process died. Only for the folder's owner (SaveFolderLock): another writer's would go too.
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder);
+
 // Makes renames and creations inside `folder` durable.
 bool SyncFolder(const std::filesystem::path& folder, std::string& error);
 

@@ -13,6 +13,8 @@ const char* ToString(HapticPattern pattern) {
   return "light impact";
 }
 
-void LoggedHaptics::Vibrate(HapticPattern pattern) { engine::Log("Haptic feedback: {}", ToString(pattern)); }
+void LoggedHaptics::Vibrate(HapticPattern pattern) {
+  engine::Log("haptics: a phone would vibrate now ({}); this device cannot, so it is only logged", ToString(pattern));
+}
 
 }  // namespace platform

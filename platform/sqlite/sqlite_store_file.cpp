@@ -35,6 +35,14 @@ bool SqliteStoreFile::Open() {
   db_.reset();
   std::string reason;
   std::error_code ec;
+  // A link to a file that is gone is not a fresh install: a new file would cut the player's link to
+  // wherever the saved state really lives, and the state would quietly start over.
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(path_, ec)) && !std::filesystem::exists(path_, ec)) {
+    damaged_.ReportUnavailable(path_, what_,
+                               fmt::format("it is a link to {}, which does not exist",
+                                           std::filesystem::read_symlink(path_, ec).string()));
+    return false;
+  }
   if (!std::filesystem::exists(path_, ec) && !CreateFresh(reason)) {
     damaged_.ReportUnavailable(path_, what_, reason);
     return false;
@@ -99,10 +107,10 @@ bool SqliteStoreFile::CreateFresh(std::string& reason) {
   std::error_code ec;
   std::filesystem::create_directories(path_.parent_path(), ec);
   // A log left without its file (the file deleted by hand) would be replayed into the new one.
-  RemoveWithCompanions(WithSuffix(path_, ".new"));
+  const std::filesystem::path temporary = TemporaryNameFor(path_);
+  RemoveWithCompanions(temporary);
   for (const char* companion : {"-wal", "-shm"}) std::filesystem::remove(WithSuffix(path_, companion), ec);
 
-  std::filesystem::path temporary = WithSuffix(path_, ".new");
   int code = SQLITE_OK;
   {
     auto db = SqliteDatabase::Open(temporary, /*create=*/true, code, reason);

@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
+#include "tests/support/log_capture.h"
 
 namespace engine::test {
 
@@ -54,26 +55,6 @@ struct EventRecorder : Component {
         .Operation("Say", &EventRecorder::Say)
         .Operation("Hide", &EventRecorder::Hide);
   }
-};
-
-// Collects what is logged at a severity while it lives, with the echo muted.
-class LogCapture {
- public:
-  explicit LogCapture(LogSeverity severity) : severity_(severity) {
-    Logger::SetEcho(false);
-    token_ = Logger::Subscribe([this](LogSeverity s, std::string_view message) {
-      if (s == severity_) lines.emplace_back(message);
-    });
-  }
-  ~LogCapture() {
-    Logger::Unsubscribe(token_);
-    Logger::SetEcho(true);
-  }
-  std::vector<std::string> lines;
-
- private:
-  LogSeverity severity_;
-  int token_ = 0;
 };
 
 class AnimationTest : public ::testing::Test {

@@ -89,7 +89,7 @@ class CharacterFlowTest : public AnimationTest {
 };
 
 TEST_F(CharacterFlowTest, EveryPresetFindsItsParametersAndLocomotionFollowsTheSpeed) {
-  LogCapture warnings(LogSeverity::Warning);
+  testsupport::LogCapture logged;
   SFWalk(*animator);
   Seconds(0.5f);
   EXPECT_EQ(State(), "Walk");
@@ -107,7 +107,7 @@ TEST_F(CharacterFlowTest, EveryPresetFindsItsParametersAndLocomotionFollowsTheSp
   SFDie(*animator, 1);
   SFResurection(*animator);
   SFCombat(*animator, 1, 0);
-  EXPECT_EQ(warnings.lines, std::vector<std::string>{});
+  EXPECT_EQ(logged.Texts(LogSeverity::Warning), std::vector<std::string>{});
 }
 
 TEST_F(CharacterFlowTest, CombatStrikesOnceEverySwingWhateverTheFrameRateAndStopsWhenTheCharacterMovesOn) {

@@ -114,7 +114,7 @@ TEST_F(RegisteredPropertyTest, CurvesDriveChannelsOfPropertiesOtherLibrariesRegi
 }
 
 TEST_F(RegisteredPropertyTest, AnObjectWithoutTheComponentOrAMissingChildIsReportedOnceAndSkipped) {
-  LogCapture warnings(LogSeverity::Warning);
+  testsupport::LogCapture logged;
   GameObject& o = world.CreateObject("Panel");
   Animator& a = o.AddComponent<Animator>();
   a.SetController(ReadAnimatorController(nlohmann::json::parse(R"({"states": [{"name": "A", "length": 1, "loop": true, "curves": [
@@ -127,7 +127,7 @@ TEST_F(RegisteredPropertyTest, AnObjectWithoutTheComponentOrAMissingChildIsRepor
   o.SetActive(true);
   Steps(3, 0.1f);
   EXPECT_EQ(o.transform().localPosition.z, 2);
-  EXPECT_EQ(warnings.lines,
+  EXPECT_EQ(logged.Texts(LogSeverity::Warning),
             (std::vector<std::string>{
                 "Panel: animation controller \"Fade\" drives \"Tint.alpha\", but the object has nothing it applies to",
                 "Panel: animation controller \"Fade\" drives \"localPosition\" of \"Missing\", but there is no such child",

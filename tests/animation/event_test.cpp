@@ -101,7 +101,7 @@ TEST_F(EventTest, AnEventCallsItsOperationWithItsArgumentOnEveryComponentOfTheOb
 }
 
 TEST_F(EventTest, AnEventNoComponentOffersIsReportedOnceAndTheOthersStillFire) {
-  LogCapture errors(LogSeverity::Error);
+  testsupport::LogCapture logged;
   GameObject& o = world.CreateObject("Guard");
   EventRecorder& r = o.AddComponent<EventRecorder>();
   MakeAnimator(R"({"states": [{"name": "A", "length": 0.1, "loop": true, "events": [
@@ -109,8 +109,8 @@ TEST_F(EventTest, AnEventNoComponentOffersIsReportedOnceAndTheOthersStillFire) {
                &o);
   Steps(10, 0.1f);
   EXPECT_EQ(r.calls.size(), 10u);
-  ASSERT_EQ(errors.lines.size(), 1u);
-  EXPECT_EQ(errors.lines[0], "Guard: animation event \"Blow\" of controller \"Test\": no component of the object offers it");
+  ASSERT_EQ(logged.Errors().size(), 1u);
+  EXPECT_EQ(logged.Errors()[0], "Guard: animation event \"Blow\" of controller \"Test\": no component of the object offers it");
 }
 
 TEST_F(EventTest, AnimatorSpeedAndStateSpeedBringEventsForward) {
@@ -149,7 +149,7 @@ TEST_F(EventTest, AnEventThatDeactivatesTheObjectEndsTheEventsOfThatFrameAndLeav
 }
 
 TEST_F(EventTest, AnEventReachesTheComponentsOfTheObjectItsPathLeadsToUpOrDown) {
-  LogCapture errors(LogSeverity::Error);
+  testsupport::LogCapture logged;
   GameObject& guard = world.CreateObject("Guard");
   GameObject& body = world.CreateObject("Body", &guard.transform());
   GameObject& sword = world.CreateObject("Sword", &body.transform());
@@ -172,7 +172,7 @@ TEST_F(EventTest, AnEventReachesTheComponentsOfTheObjectItsPathLeadsToUpOrDown) 
     for (const std::string& t : r->Texts()) calls.push_back(t);
   EXPECT_EQ(calls, (std::vector<std::string>{"Guard:Hit(1)", "Guard:Hit(1)", "Body:Hit(5)", "Body:Hit(5)", "Sword:Hit(2)",
                                              "Sword:Hit(2)", "Shield:Hit(3)", "Shield:Hit(3)"}));
-  EXPECT_EQ(errors.lines, (std::vector<std::string>{"Guard/Body: animation event \"Hit\" of controller \"Test\": there is no "
+  EXPECT_EQ(logged.Errors(), (std::vector<std::string>{"Guard/Body: animation event \"Hit\" of controller \"Test\": there is no "
                                                     "object \"../Helmet\" from here"}));
 }
 

@@ -14,7 +14,7 @@ constexpr const char* kCharacter = R"({
              {"name": "Run", "length": 1, "loop": true}]})";
 
 TEST_F(ParameterWarningTest, AnUnknownParameterIsReportedOncePerAnimatorAndNameAndChangesNothing) {
-  LogCapture warnings(LogSeverity::Warning);
+  testsupport::LogCapture logged;
   GameObject& guard = world.CreateObject("Guard");
   Animator& a = MakeAnimator(kCharacter, &guard);
   a.SetFloat("Speed", 5);
@@ -26,63 +26,63 @@ TEST_F(ParameterWarningTest, AnUnknownParameterIsReportedOncePerAnimatorAndNameA
   EXPECT_EQ(a.CurrentStateName(), "Idle");
   EXPECT_EQ(a.GetFloat("Speed_f"), 0.5f);
   EXPECT_EQ(a.GetInteger("WeaponType_int"), 0);
-  EXPECT_EQ(warnings.lines, (std::vector<std::string>{
+  EXPECT_EQ(logged.Texts(LogSeverity::Warning), (std::vector<std::string>{
                                 "Guard: Animator.SetFloat(\"Speed\"): controller \"Test\" has no such parameter",
                                 "Guard: Animator.SetInteger(\"Weapon\"): controller \"Test\" has no such parameter",
                             }));
   // Another animator reports the same name again.
   Animator& other = MakeAnimator(kCharacter, &world.CreateObject("King"));
   other.SetFloat("Speed", 1);
-  ASSERT_EQ(warnings.lines.size(), 3u);
-  EXPECT_EQ(warnings.lines[2], "King: Animator.SetFloat(\"Speed\"): controller \"Test\" has no such parameter");
+  ASSERT_EQ(logged.Texts(LogSeverity::Warning).size(), 3u);
+  EXPECT_EQ(logged.Texts(LogSeverity::Warning)[2], "King: Animator.SetFloat(\"Speed\"): controller \"Test\" has no such parameter");
 }
 
 TEST_F(ParameterWarningTest, AParameterOfAnotherTypeIsReportedOnceAndChangesNothing) {
-  LogCapture warnings(LogSeverity::Warning);
+  testsupport::LogCapture logged;
   Animator& a = MakeAnimator(kCharacter, &world.CreateObject("Guard"));
   a.SetInteger("Speed_f", 3);
   a.SetTrigger("Speed_f");
   a.SetFloat("Death_b", 1);
   EXPECT_EQ(a.GetFloat("Speed_f"), 0.5f);
   EXPECT_FALSE(a.GetBool("Death_b"));
-  EXPECT_EQ(warnings.lines, (std::vector<std::string>{
+  EXPECT_EQ(logged.Texts(LogSeverity::Warning), (std::vector<std::string>{
                                 "Guard: Animator.SetInteger(\"Speed_f\"): the parameter is a float, not an int",
                                 "Guard: Animator.SetFloat(\"Death_b\"): the parameter is a bool, not a float",
                             }));
 }
 
 TEST_F(ParameterWarningTest, AnAnimatorWithoutAControllerReportsWhatIsSetOnIt) {
-  LogCapture warnings(LogSeverity::Warning);
+  testsupport::LogCapture logged;
   Animator& a = world.CreateObject("Guard").AddComponent<Animator>();
   a.SetTrigger("Run_t");
   a.SetTrigger("Run_t");
   a.Play("Run");
   world.Step(0.1f);
   EXPECT_EQ(a.CurrentStateName(), "");
-  EXPECT_EQ(warnings.lines, (std::vector<std::string>{
+  EXPECT_EQ(logged.Texts(LogSeverity::Warning), (std::vector<std::string>{
                                 "Guard: Animator.SetTrigger(\"Run_t\"): no controller is playing",
                                 "Guard: Animator.Play(\"Run\"): no controller is playing",
                             }));
 }
 
 TEST_F(ParameterWarningTest, PlayingAnUnknownStateIsReportedOnceAndKeepsTheCurrentState) {
-  LogCapture warnings(LogSeverity::Warning);
+  testsupport::LogCapture logged;
   Animator& a = MakeAnimator(kCharacter, &world.CreateObject("Guard"));
   a.Play("Runn");
   a.Play("Runn");
   EXPECT_EQ(a.CurrentStateName(), "Idle");
-  EXPECT_EQ(warnings.lines, (std::vector<std::string>{"Guard: Animator.Play(\"Runn\"): controller \"Test\" has no such state"}));
+  EXPECT_EQ(logged.Texts(LogSeverity::Warning), (std::vector<std::string>{"Guard: Animator.Play(\"Runn\"): controller \"Test\" has no such state"}));
 }
 
 TEST_F(ParameterWarningTest, AnotherControllerMayLackWhatTheLastOneHad) {
-  LogCapture warnings(LogSeverity::Warning);
+  testsupport::LogCapture logged;
   Animator& a = MakeAnimator(kCharacter, &world.CreateObject("Guard"));
   a.SetFloat("Jump_f", 1);
   a.SetController(Controller(R"({"parameters": [{"name": "Jump_f", "type": "float"}], "states": [{"name": "A", "length": 1}]})"));
   a.SetFloat("Jump_f", 1);
   a.SetFloat("Speed_f", 1);
   EXPECT_EQ(a.GetFloat("Jump_f"), 1);
-  EXPECT_EQ(warnings.lines, (std::vector<std::string>{
+  EXPECT_EQ(logged.Texts(LogSeverity::Warning), (std::vector<std::string>{
                                 "Guard: Animator.SetFloat(\"Jump_f\"): controller \"Test\" has no such parameter",
                                 "Guard: Animator.SetFloat(\"Speed_f\"): controller \"Test\" has no such parameter",
                             }));

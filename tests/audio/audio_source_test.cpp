@@ -15,6 +15,8 @@
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "tests/audio/audio_test_signals.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -24,9 +26,6 @@ class AudioSourceTest : public testing::Test {
  protected:
   void SetUp() override {
     RegisterAudioTypes(TypeRegistry::Global());
-    base_ = std::filesystem::temp_directory_path() /
-            ("skelvane_audio_source_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(base_);
     Write("sounds/test.json", R"({"clips": [
         {"name": "hum", "tempo": 60, "loop": true, "length": 1,
          "parts": [{"instrument": "square", "envelope": {"attack": 0, "decay": 0, "sustain": 1, "release": 0},
@@ -34,22 +33,10 @@ class AudioSourceTest : public testing::Test {
         {"name": "blip", "tempo": 60,
          "parts": [{"instrument": "square", "envelope": {"attack": 0, "decay": 0, "sustain": 1, "release": 0},
                     "notes": [{"pitch": 20, "start": 0, "duration": 0.01}]}]}]})");
-    clips_.LoadFolder(base_ / "sounds");
-    Logger::SetEcho(false);
-    token_ = Logger::Subscribe([this](LogSeverity severity, std::string_view text) {
-      if (severity == LogSeverity::Warning) warnings_.emplace_back(text);
-    });
-  }
-  void TearDown() override {
-    Logger::Unsubscribe(token_);
-    Logger::SetEcho(true);
-    std::filesystem::remove_all(base_);
+    clips_.LoadFolder(folder_.Path("sounds"));
   }
 
-  void Write(const std::string& relative, const std::string& text) {
-    std::filesystem::create_directories((base_ / relative).parent_path());
-    std::ofstream(base_ / relative) << text;
-  }
+  void Write(const std::string& relative, const std::string& text) { folder_.Write(relative, text); }
   void WriteSpeaker(const std::string& fields) {
     Write("content/templates/Speaker.json",
           R"({"name": "Speaker", "components": [{"type": "AudioSource", )" + fields + "}]}");
@@ -62,18 +49,17 @@ class AudioSourceTest : public testing::Test {
     return Heard();
   }
 
-  std::filesystem::path base_;
+  testsupport::TempFolder folder_{"audio-source"};
+  testsupport::LogCapture log_;
   Mixer mixer_;
   AudioClipLibrary clips_{48000};
   World world_;
-  int token_ = 0;
-  std::vector<std::string> warnings_;
 };
 
 TEST_F(AudioSourceTest, AuthoredSourcePlaysOnActivationThroughItsGroup) {
   WriteSpeaker(R"("clip": "hum", "volume": 0.5, "pitch": 2, "loop": true, "output": "Music")");
   ContentLibrary content;
-  content.Load(base_ / "content");
+  content.Load(folder_.Path("content"));
   GameObject& speaker = world_.Instantiate(*content.Template("Speaker"));
   auto* source = speaker.GetComponent<AudioSource>();
   ASSERT_NE(source, nullptr);
@@ -107,7 +93,7 @@ TEST_F(AudioSourceTest, BadFieldsStopTheContentLoadNamingFileObjectAndField) {
     SCOPED_TRACE(c.fields);
     WriteSpeaker(c.fields);
     ContentLibrary content;
-    EXPECT_THAT([&] { content.Load(base_ / "content"); },
+    EXPECT_THAT([&] { content.Load(folder_.Path("content")); },
                 testing::ThrowsMessage<ContentError>(testing::AllOf(testing::HasSubstr("templates/Speaker.json"),
                                                                     testing::HasSubstr("Speaker"),
                                                                     testing::HasSubstr(c.message))));
@@ -127,7 +113,7 @@ TEST_F(AudioSourceTest, DeactivationStopsAndAnInactiveSourceDoesNotPlay) {
   EXPECT_FLOAT_EQ(Heard(), 0.0f);
   source.Play();
   EXPECT_FALSE(source.IsPlaying());
-  EXPECT_THAT(warnings_, testing::ElementsAre(testing::HasSubstr("Horn cannot play while inactive")));
+  EXPECT_THAT(log_.Texts(LogSeverity::Warning), testing::ElementsAre(testing::HasSubstr("Horn cannot play while inactive")));
 
   source.SetPlayOnActivate(true);
   object.SetActive(true);

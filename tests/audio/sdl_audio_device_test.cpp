@@ -17,6 +17,8 @@
 
 #include "engine/core/log.h"
 #include "tests/audio/audio_test_signals.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -30,24 +32,15 @@ class SdlAudioDeviceTest : public testing::Test {
   }
   static std::uintmax_t BufferBytes() { return SdlAudioDevice::kBufferFrames * 2 * sizeof(float); }
 
-  void SetUp() override {
-    Logger::SetEcho(false);
-    token_ = Logger::Subscribe([this](LogSeverity severity, std::string_view text) {
-      if (severity == LogSeverity::Warning) warnings_.emplace_back(text);
-    });
-  }
-  void TearDown() override {
-    Logger::Unsubscribe(token_);
-    Logger::SetEcho(true);
-    SDL_setenv("SDL_AUDIODRIVER", "", 1);
-  }
-  int token_ = 0;
-  std::vector<std::string> warnings_;
+  void TearDown() override { SDL_setenv("SDL_AUDIODRIVER", "", 1); }
+  std::vector<std::string> Warnings() const { return log_.Texts(LogSeverity::Warning); }
+
+  testsupport::LogCapture log_;
+  testsupport::TempFolder folder_{"sdl-audio-device"};
 };
 
 TEST_F(SdlAudioDeviceTest, PullsMixedFramesFromTheMixer) {
-  const auto file = std::filesystem::temp_directory_path() / "skelvane_sdl_audio_device_test.raw";
-  std::filesystem::remove(file);
+  const auto file = folder_.Path("device.raw");
   SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
   SDL_setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
 
@@ -71,8 +64,7 @@ TEST_F(SdlAudioDeviceTest, PullsMixedFramesFromTheMixer) {
   ASSERT_GE(samples.end() - first, 2 * SdlAudioDevice::kBufferFrames * 2);
   EXPECT_THAT(std::vector<float>(first, samples.end()), testing::Each(testing::FloatEq(0.25f)));
   EXPECT_TRUE(mixer.IsPlaying(source));
-  EXPECT_THAT(warnings_, testing::IsEmpty());
-  std::filesystem::remove(file);
+  EXPECT_THAT(Warnings(), testing::IsEmpty());
 }
 
 TEST_F(SdlAudioDeviceTest, NoDeviceMeansMutedWithOneWarning) {
@@ -82,8 +74,9 @@ TEST_F(SdlAudioDeviceTest, NoDeviceMeansMutedWithOneWarning) {
     SdlAudioDevice device(mixer);
     EXPECT_FALSE(device.IsOpen());
   }
-  ASSERT_EQ(warnings_.size(), 1u);
-  EXPECT_THAT(warnings_[0], testing::HasSubstr("the game plays muted"));
+  const std::vector<std::string> warnings = Warnings();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_THAT(warnings[0], testing::HasSubstr("the game plays muted"));
 }
 
 }  // namespace

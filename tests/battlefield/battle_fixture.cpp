@@ -1,5 +1,9 @@
 #include "battle_fixture.h"
 
+#include <stdexcept>
+
+#include "app/common/game_wiring.h"
+#include "tests/game_support/class_wide_state.h"
 #include "game/battlefield/invader_release.h"
 
 namespace battle::test {
@@ -29,7 +33,9 @@ void BattleTest::SetUpTestSuite() {
 
 void BattleTest::SetUp() {
   services_ = platform::MakeTestServices();
+  gametest::ResetClassWideState();
   game::GamePlatform::Attach(services_.services);
+  app::InstallGameHooks();
   game::GameSettings::shadow = true;
   game::GameSettings::lifeBar = true;
   game::GameManager::State = game::GameState::PLAY;
@@ -42,29 +48,41 @@ void BattleTest::SetUp() {
 void BattleTest::TearDown() {
   Runtime().Detach(*world_);
   world_.reset();
+  gametest::ResetClassWideState();
   game::GamePlatform::Detach();
-  game::Battlefield::Hooks = {};
-  game::GameManager::Hooks = {};
-  game::GameSettings::Hooks = {};
-  game::GameManager::State = game::GameState::HIDLE;
 }
 
 void BattleTest::Run(int frames) {
   for (int i = 0; i < frames; ++i) world_->Step(1.0f / 60.0f);
 }
 
+namespace {
+
+// The test stops with a failure naming what is missing (the framework reports the exception), rather
+// than going on with nothing and crashing the whole suite.
+[[noreturn]] void Missing(const std::string& what) { throw std::runtime_error(what); }
+
+template <typename T>
+const T& TemplateComponent(engine::ContentLibrary& content, const std::string& templateName) {
+  const engine::GameObject* original = content.Template(templateName);
+  if (!original) Missing("no template named \"" + templateName + "\" in the game's content");
+  const T* component = original->GetComponent<T>();
+  if (!component) Missing("the template \"" + templateName + "\" lacks the component the test needs");
+  return *component;
+}
+
+}  // namespace
+
 game::Unit& BattleTest::SpawnInvader(const std::string& templateName, engine::Vec3 at) {
-  const engine::GameObject* original = content().Template(templateName);
-  EXPECT_NE(original, nullptr) << templateName;
-  game::Unit* unit = game::ReleaseInvader(*original->GetComponent<game::Unit>(), at, engine::Quat::Identity(), 1);
-  EXPECT_NE(unit, nullptr);
+  const game::Unit& original = TemplateComponent<game::Unit>(content(), templateName);
+  game::Unit* unit = game::ReleaseInvader(original, at, engine::Quat::Identity(), 1);
+  if (!unit) Missing("\"" + templateName + "\" could not be released");
   return *unit;
 }
 
 game::Guard& BattleTest::PlaceGuard(const std::string& templateName, engine::Vec3 at) {
-  const engine::GameObject* original = content().Template(templateName);
-  EXPECT_NE(original, nullptr) << templateName;
-  engine::GameObject& copy = world_->Instantiate(*original, at, engine::Quat::FromEulerDegrees({0, 180, 0}));
+  const game::Guard& original = TemplateComponent<game::Guard>(content(), templateName);
+  engine::GameObject& copy = world_->Instantiate(original.gameObject(), at, engine::Quat::FromEulerDegrees({0, 180, 0}));
   return *copy.GetComponent<game::Guard>();
 }
 

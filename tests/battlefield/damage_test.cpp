@@ -137,9 +137,9 @@ TEST_F(DamageTest, TheDeathRemembersWhoDealtTheLastBlow) {
   byGuard.TakeDamage(100, Source::Unit);
   bySpell.TakeDamage(100, Source::Player);
   std::vector<Source> sources;
-  const auto token = game::Battlefield::OnDied.Subscribe([&](game::Killable& k) { sources.push_back(k.LastDammageSource()); });
+  const engine::Subscription onDied =
+      game::Battlefield::OnDied.Listen([&](game::Killable& k) { sources.push_back(k.LastDammageSource()); });
   Run(1);
-  game::Battlefield::OnDied.Unsubscribe(token);
   EXPECT_EQ(sources, (std::vector<Source>{Source::Unit, Source::Player}));
 }
 
@@ -178,7 +178,10 @@ TEST_P(DieSoundTest, OnlyAGuardsKillingBlowPlaysTheDieSound) {
 
 INSTANTIATE_TEST_SUITE_P(ByDealer, DieSoundTest,
                          ::testing::Values(LastBlowCase{"a Guard", Source::Unit, true},
-                                           LastBlowCase{"a spell", Source::Player, false}));
+                                           LastBlowCase{"a spell", Source::Player, false}),
+                         [](const ::testing::TestParamInfo<LastBlowCase>& info) {
+                           return info.param.source == Source::Unit ? std::string("Guard") : std::string("Spell");
+                         });
 
 }  // namespace
 }  // namespace battle::test

@@ -124,8 +124,8 @@ TEST_P(GaitTest, ThreeOrMoreRunsBelowWalks) {
   EXPECT_EQ(unit->Animator->CurrentStateName(), GetParam().state) << GetParam().baseSpeed;
 }
 
-INSTANTIATE_TEST_SUITE_P(BaseSpeeds, GaitTest,
-                         ::testing::Values(GaitCase{2.99f, "Walk"}, GaitCase{3.0f, "Run"}));
+INSTANTIATE_TEST_SUITE_P(BaseSpeeds, GaitTest, ::testing::Values(GaitCase{2.99f, "Walk"}, GaitCase{3.0f, "Run"}),
+                         [](const ::testing::TestParamInfo<GaitCase>& info) { return std::string(info.param.state); });
 
 struct CleanUpCase {
   bool success;
@@ -144,20 +144,21 @@ TEST_P(CleanUpTest, AfterTheBattleInvadersDieAndGoBackToThePool) {
   units[0]->ForceKill();  // already dead when the battle ends
   Run(1);
   int recycled = 0;
-  const auto token = game::Battlefield::OnRecycled.Subscribe([&](game::Unit&) { ++recycled; });
+  const engine::Subscription onRecycled = game::Battlefield::OnRecycled.Listen([&](game::Unit&) { ++recycled; });
   const size_t parkedBefore = game::PoolManager::ParkedCount("Spearman");
   game::GameManager::RaiseGameOver();
   for (game::Unit* u : units) EXPECT_FALSE(u->IsAlive);
   EXPECT_EQ(guard.IsAlive, !GetParam().guardsFall);
   RunSeconds(3.1f);
-  game::Battlefield::OnRecycled.Unsubscribe(token);
   EXPECT_EQ(recycled, 4);
   EXPECT_EQ(game::PoolManager::ParkedCount("Spearman"), parkedBefore + 4);
   for (game::Unit* u : units) EXPECT_FALSE(u->gameObject().ActiveSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(WonOrLost, CleanUpTest,
-                         ::testing::Values(CleanUpCase{true, false}, CleanUpCase{false, true}));
+INSTANTIATE_TEST_SUITE_P(WonOrLost, CleanUpTest, ::testing::Values(CleanUpCase{true, false}, CleanUpCase{false, true}),
+                         [](const ::testing::TestParamInfo<CleanUpCase>& info) {
+                           return std::string(info.param.success ? "Won" : "Lost");
+                         });
 
 TEST_F(InvaderTest, ALostBattlesCleanUpFellsTheKingFirstSoTheRanksCostNoStar) {
   world().CreateObject("Units").AddComponent<game::UnitManager>();
@@ -171,13 +172,13 @@ TEST_F(InvaderTest, ALostBattlesCleanUpFellsTheKingFirstSoTheRanksCostNoStar) {
   Run(1);  // the manager starts watching its ranks
   game::GameManager::RaiseNewGame();
   std::vector<int> stars;
-  const auto starsToken = game::GameManager::OnStarsChanged.Subscribe([&](int s) { stars.push_back(s); });
+  engine::Subscription onStars = game::GameManager::OnStarsChanged.Listen([&](int s) { stars.push_back(s); });
   std::map<game::Killable*, int> deaths;
-  const auto diedToken = game::Battlefield::OnDied.Subscribe([&](game::Killable& k) { ++deaths[&k]; });
+  engine::Subscription onDied = game::Battlefield::OnDied.Listen([&](game::Killable& k) { ++deaths[&k]; });
 
   game::GameManager::RaiseGameOver();  // the player ended the battle: the King still stands
-  game::GameManager::OnStarsChanged.Unsubscribe(starsToken);
-  game::Battlefield::OnDied.Unsubscribe(diedToken);
+  onStars.Reset();
+  onDied.Reset();
 
   for (game::Killable* k : {static_cast<game::Killable*>(&left), static_cast<game::Killable*>(&right),
                             static_cast<game::Killable*>(&king), static_cast<game::Killable*>(&unit)}) {

@@ -1,9 +1,5 @@
 #include "tests/core/core_test_support.h"
 
-#include <unistd.h>
-
-#include <fstream>
-
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
 
@@ -36,39 +32,6 @@ void RegisterProbe() {
 Probe& MakeProbe(engine::World& world, const std::string& name, const std::string& label) {
   RegisterProbe();
   return world.CreateObject(name).AddComponent<Probe>(label);
-}
-
-ErrorCapture::ErrorCapture() {
-  engine::Logger::SetEcho(false);
-  token_ = engine::Logger::Subscribe([this](engine::LogSeverity severity, std::string_view line) {
-    if (severity == engine::LogSeverity::Error) errors_.emplace_back(line);
-  });
-}
-
-ErrorCapture::~ErrorCapture() {
-  engine::Logger::Unsubscribe(token_);
-  engine::Logger::SetEcho(true);
-}
-
-TempContent::TempContent() {
-  static int made = 0;
-  // The process id keeps test processes that CTest runs side by side apart.
-  base_ = std::filesystem::temp_directory_path() /
-          ("skelvane-core-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
-  root_ = base_ / "content";
-  std::filesystem::remove_all(base_);
-  std::filesystem::create_directories(root_);
-}
-
-TempContent::~TempContent() {
-  std::error_code ec;
-  std::filesystem::remove_all(base_, ec);
-}
-
-void TempContent::Write(const std::string& relativePath, const std::string& text) const {
-  std::filesystem::path file = root_ / relativePath;
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file) << text;
 }
 
 }  // namespace coretest

@@ -1,6 +1,6 @@
 #pragma once
 // What the core tests share: a journal that test components write their callbacks into, the Probe
-// component that records the lifecycle, a capture of error lines, and a throw-away content folder.
+// component that records the lifecycle, and a throw-away content folder.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
+#include "tests/support/temp_folder.h"
 
 namespace coretest {
 
@@ -52,34 +53,18 @@ void RegisterProbe();
 // An active root object carrying a Probe with the given label.
 Probe& MakeProbe(engine::World& world, const std::string& name, const std::string& label);
 
-// Error lines logged while it lives; mutes the standard error echo meanwhile.
-class ErrorCapture {
- public:
-  ErrorCapture();
-  ~ErrorCapture();
-  ErrorCapture(const ErrorCapture&) = delete;
-  ErrorCapture& operator=(const ErrorCapture&) = delete;
-  const std::vector<std::string>& Errors() const { return errors_; }
-
- private:
-  int token_;
-  std::vector<std::string> errors_;
-};
-
 // A content folder under the system's temporary folder, named ".../content" so that messages name
 // files as "content/scenes/X.json"; removed with everything in it when the folder object goes.
 class TempContent {
  public:
-  TempContent();
-  ~TempContent();
-  TempContent(const TempContent&) = delete;
-  TempContent& operator=(const TempContent&) = delete;
   // Writes `text` to `relativePath` under the content folder, making folders as needed.
-  void Write(const std::string& relativePath, const std::string& text) const;
-  const std::filesystem::path& Root() const { return root_; }
+  void Write(const std::string& relativePath, const std::string& text) const {
+    folder_.Write("content/" + relativePath, text);
+  }
+  std::filesystem::path Root() const { return folder_.Path("content"); }
 
  private:
-  std::filesystem::path base_, root_;
+  testsupport::TempFolder folder_{"core-content"};
 };
 
 }  // namespace coretest

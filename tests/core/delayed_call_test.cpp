@@ -7,6 +7,7 @@
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
 #include "tests/core/core_test_support.h"
+#include "tests/support/log_capture.h"
 
 using namespace engine;
 using coretest::Probe;
@@ -119,7 +120,7 @@ TEST_F(DelayedCalls, EndWithTheirComponent) {
 }
 
 TEST_F(DelayedCalls, AnOperationTheComponentDoesNotOfferIsRefusedWithAnError) {
-  coretest::ErrorCapture errors;
+  testsupport::LogCapture errors;
   probe->Invoke("Fly", 0.1f);
   EXPECT_FALSE(probe->IsInvoking("Fly"));
   EXPECT_FALSE(probe->IsInvoking());

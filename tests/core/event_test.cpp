@@ -70,3 +70,47 @@ TEST(Events, ClearingDuringARaiseStopsTheRestOfIt) {
   EXPECT_EQ(heard, Lines{"first"});
   EXPECT_EQ(e.Count(), 0u);
 }
+
+TEST(Subscriptions, EndWithTheirOwnerWhetherDestroyedResetOrAssignedOver) {
+  Event<> e;
+  Lines heard;
+  {
+    engine::Subscription scoped = e.Listen([&] { heard.push_back("scoped"); });
+    e.Raise();
+  }
+  engine::Subscription kept = e.Listen([&] { heard.push_back("first"); });
+  kept = e.Listen([&] { heard.push_back("second"); });  // the first ends here
+  e.Raise();
+  engine::Subscription moved = std::move(kept);
+  EXPECT_FALSE(kept.Active());
+  EXPECT_TRUE(moved.Active());
+  e.Raise();
+  moved.Reset();
+  e.Raise();
+  EXPECT_EQ(heard, (Lines{"scoped", "second", "second"}));
+  EXPECT_EQ(e.Count(), 0u);
+}
+
+TEST(Subscriptions, OutlivingTheirEventIsHarmless) {
+  engine::Subscription orphan;
+  {
+    Event<int> e;
+    orphan = e.Listen([](int) {});
+    EXPECT_TRUE(orphan.Active());
+  }
+  EXPECT_FALSE(orphan.Active());
+  orphan.Reset();  // touches nothing of the event that went
+}
+
+TEST(Subscriptions, OneEndingItselfDuringARaiseIsNotCalledAgain) {
+  Event<> e;
+  int calls = 0;
+  engine::Subscription once;
+  once = e.Listen([&] {
+    ++calls;
+    once.Reset();
+  });
+  e.Raise();
+  e.Raise();
+  EXPECT_EQ(calls, 1);
+}

@@ -9,6 +9,7 @@
 #include "engine/core/content_library.h"
 #include "engine/core/world.h"
 #include "tests/core/core_test_support.h"
+#include "tests/support/log_capture.h"
 
 using namespace engine;
 using coretest::Probe;
@@ -116,7 +117,7 @@ TEST_F(SceneLoading, AnAsynchronousLoadBuildsOverFramesWithProgressAndNotifiesOn
 }
 
 TEST_F(SceneLoading, AnUnknownSceneIsRefusedWithAnError) {
-  coretest::ErrorCapture errors;
+  testsupport::LogCapture errors;
   EXPECT_FALSE(world.LoadScene("Credits"));
   EXPECT_EQ(world.LoadSceneAsync("Credits"), nullptr);
   EXPECT_EQ(errors.Errors(), (Lines{"no scene named \"Credits\"", "no scene named \"Credits\""}));

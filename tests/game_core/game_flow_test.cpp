@@ -119,7 +119,8 @@ TEST_F(GameFlow, ResumeWithoutAnAuthoredCountdownResumesAtOnceAndSaysSo) {
   manager.PauseGame();
   manager.ResumeGame(true);
   EXPECT_EQ(w.world.time().timeScale, 1.0f);
-  EXPECT_TRUE(std::any_of(w.errors.begin(), w.errors.end(),
+  const std::vector<std::string> errors = w.Errors();
+  EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
                           [](const std::string& e) { return e.find("UiResumeTimer") != std::string::npos; }));
 }
 

@@ -16,6 +16,8 @@ struct Pooled : engine::Component {
   std::vector<engine::Vec3> activatedAt;
   void OnActivate() override { activatedAt.push_back(transform().Position()); }
 };
+// Another kind under the same template name: a content fault the pool must survive.
+struct OtherPooled : engine::Component {};
 
 class Pool : public testing::Test {
  protected:
@@ -23,6 +25,7 @@ class Pool : public testing::Test {
     // Copies are made through the registry, as a template's components are.
     static const bool registered = [] {
       engine::TypeRegistry::Global().Component<Pooled>("TestPooled");
+      engine::TypeRegistry::Global().Component<OtherPooled>("TestOtherPooled");
       return true;
     }();
     (void)registered;
@@ -88,6 +91,20 @@ TEST_F(Pool, AnObjectDestroyedWhileParkedIsSkipped) {
   w.world.Destroy(b->gameObject());
   w.Step();
   EXPECT_EQ(game::PoolManager::Spawn(*original), a);
+}
+
+TEST_F(Pool, AParkedObjectOfAnotherTypeIsRefusedAndStaysParkedUntouched) {
+  engine::GameObject& otherTemplate = w.Dormant("Bolt");
+  OtherPooled* other = game::PoolManager::Spawn(otherTemplate.AddComponent<OtherPooled>(), engine::Vec3{4, 0, 0});
+  ASSERT_NE(other, nullptr);
+  game::PoolManager::Despawn(*other);
+
+  EXPECT_EQ(game::PoolManager::Spawn(*original, engine::Vec3{1, 1, 1}), nullptr);
+  EXPECT_EQ(w.Errors().size(), 1u);
+  EXPECT_FALSE(other->gameObject().ActiveSelf()) << "not woken up in the scene";
+  EXPECT_EQ(other->transform().Position(), game::PoolManager::despawnPosition);
+  EXPECT_EQ(game::PoolManager::ParkedCount("Bolt"), 1u);
+  EXPECT_EQ(game::PoolManager::Spawn(*otherTemplate.GetComponent<OtherPooled>()), other) << "still there for its own kind";
 }
 
 }  // namespace

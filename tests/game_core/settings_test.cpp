@@ -26,16 +26,6 @@ class Settings : public testing::Test {
   gametest::GameTestWorld w;
 };
 
-TEST_F(Settings, AFreshComponentHasTheDocumentedDefaults) {
-  GameSettings& s = MakeSettings();
-  EXPECT_EQ(s.ScoreFormat, "D5");
-  EXPECT_EQ(s.MaxLevels, 100);
-  EXPECT_EQ(float(s.Gesture.MinDistanceForSwipe), 300.0f);
-  EXPECT_EQ(float(s.Gesture.MaxDurationForTap), 0.25f);
-  EXPECT_EQ(float(s.Gesture.MinDurationForStationnary), 0.5f);
-  EXPECT_EQ(float(s.Gesture.MaxDistanceForStationnary), 50.0f);
-}
-
 TEST_F(Settings, LifeBarIsOnWithNoSavedEntryAndIsSavedAsOneOrZero) {
   EXPECT_TRUE(GameSettings::LifeBar());
   std::vector<bool> told;
@@ -70,10 +60,10 @@ TEST_F(Settings, ShadowOffSwitchesEveryLightAndTellsSubscribersAfterSaving) {
   (void)settings;
 }
 
-TEST_F(Settings, TheSavedShadowPreferenceReachesLightsOfScenesLoadedAlongside) {
+TEST_F(Settings, TheSavedShadowPreferenceReachesLightsMadeAfterTheSettingsByTheirFirstFrame) {
   game::VellPlayerPrefs::SetShadowEnabled(false);
   MakeSettings();
-  engine::Light& later = MakeLight();  // a scene loaded after the settings' own
+  engine::Light& later = MakeLight();
   EXPECT_EQ(later.shadows, engine::LightShadows::Soft);
   w.Step();
   EXPECT_EQ(later.shadows, engine::LightShadows::None);

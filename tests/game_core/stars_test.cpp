@@ -22,7 +22,7 @@ class Stars : public testing::Test {
   void SetUp() override {
     GameManager::Hooks.guardLife = [this](const engine::GameObject& g) { return life[&g]; };
     GameManager::Hooks.watchGuardDeath = [this](engine::GameObject& g, std::function<void()> onDie) {
-      dieEvents[&g].push_back(std::move(onDie));
+      return dieEvents[&g].Listen([onDie = std::move(onDie)] { onDie(); });
     };
     GameManager::Hooks.isKingAlive = [this] { return kingAlive; };
     GameManager::Hooks.currentMissionIndex = [this] { return mission; };
@@ -47,7 +47,7 @@ class Stars : public testing::Test {
   // Damage takes the Guard's life to 0 at once; its die event follows in the late step.
   void Strike(int rank, int index) { life[GuardAt(rank, index)] = 0; }
   void Die(int rank, int index) {
-    for (auto& onDie : dieEvents[GuardAt(rank, index)]) onDie();
+    dieEvents[GuardAt(rank, index)].Raise();
   }
   void Kill(int rank, int index) {
     Strike(rank, index);
@@ -62,7 +62,7 @@ class Stars : public testing::Test {
   GameManager* manager = nullptr;
   std::vector<engine::GameObject*> guards;
   std::map<const engine::GameObject*, float> life;
-  std::map<const engine::GameObject*, std::vector<std::function<void()>>> dieEvents;
+  std::map<const engine::GameObject*, engine::Event<>> dieEvents;
   bool kingAlive = true;
   std::optional<int> mission = 4;
   bool success = false;

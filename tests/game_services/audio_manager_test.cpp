@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "game/core/game_manager.h"
 #include "game/services/audio_manager.h"
 #include "tests/game_support/game_test_world.h"
@@ -104,6 +107,31 @@ TEST_F(Audio, SavedFactorsAreAppliedAtCreationAndAFactorOfZeroIsSilence) {
   EXPECT_EQ(w.test.services.plainPrefs->GetFloat("AUDIO_MUSIC", -1), 1.0f);
 }
 
+class SavedFactorOutOfRange : public Audio, public testing::WithParamInterface<float> {};
+
+TEST_P(SavedFactorOutOfRange, FallsBackToTheDefaultWithAWarning) {
+  std::vector<std::string> warnings;
+  const int token = engine::Logger::Subscribe([&](engine::LogSeverity severity, std::string_view text) {
+    if (severity == engine::LogSeverity::Warning) warnings.emplace_back(text);
+  });
+  engine::Logger::SetEcho(false);
+  w.test.services.plainPrefs->SetFloat("AUDIO_MUSIC", GetParam());
+  MakeManager();
+  engine::Logger::Unsubscribe(token);
+  engine::Logger::SetEcho(true);
+  EXPECT_NEAR(Decibels("Music"), -4.46f, 0.01f) << "neither muted nor overdriven";
+  EXPECT_EQ(w.test.services.plainPrefs->GetFloat("AUDIO_MUSIC", -1), AudioManager::kDefaultVolumeFactor)
+      << "the default is what is saved from now on";
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("\"AUDIO_MUSIC\""), std::string::npos) << warnings[0];
+}
+
+std::string FactorName(const testing::TestParamInfo<float>& info) {
+  static const char* const kNames[] = {"NaN", "Two", "Negative", "Infinite"};
+  return kNames[info.index];
+}
+INSTANTIATE_TEST_SUITE_P(Audio, SavedFactorOutOfRange, testing::Values(std::nanf(""), 2.0f, -0.5f, INFINITY), FactorName);
+
 TEST_F(Audio, ANewTrackCutsTheFadeInShortAndFadesFromWhereItStood) {
   AudioManager& audio = MakeManager();
   FramesUntil([&] { return Music(audio).Volume() >= 0.5f; });
@@ -146,24 +174,19 @@ TEST_F(Audio, APausedGameHoldsTheFadeWhereItIs) {
   EXPECT_GT(Music(audio).Volume(), held);
 }
 
-TEST_F(Audio, EachMusicTypeGetsItsTrackAndTheGameFlowReachesThemThroughItsHook) {
+TEST_F(Audio, EachMusicTypeGetsItsTrack) {
   AudioManager& audio = MakeManager();
   std::vector<BackGroundMusicType> told;
-  const engine::EventToken token =
-      AudioManager::OnMusicChanged.Subscribe([&](BackGroundMusicType t) { told.push_back(t); });
-  ASSERT_TRUE(game::GameManager::Hooks.changeBackGroundMusic);
-  game::GameManager::Hooks.changeBackGroundMusic(BackGroundMusicType::Lost);
+  const engine::Subscription listening =
+      AudioManager::OnMusicChanged.Listen([&](BackGroundMusicType t) { told.push_back(t); });
+  audio.ChangeBackGroundMusic(BackGroundMusicType::Lost);
   FramesUntil([&] { return Music(audio).Clip() == audio.LostMusic; });
   EXPECT_EQ(Music(audio).Clip(), audio.LostMusic);
   EXPECT_FLOAT_EQ(Music(audio).Pitch(), 1.0f);
   audio.ChangeBackGroundMusic(BackGroundMusicType::Battle2);
   FramesUntil([&] { return Music(audio).Clip() == audio.BattleMusic[2].AudioClip; });
   EXPECT_FLOAT_EQ(Music(audio).Pitch(), 1.5f);
-  AudioManager::OnMusicChanged.Unsubscribe(token);
   EXPECT_EQ(told, (std::vector<BackGroundMusicType>{BackGroundMusicType::Lost, BackGroundMusicType::Battle2}));
-  w.world.Destroy(audio.gameObject());
-  w.Step();
-  EXPECT_FALSE(game::GameManager::Hooks.changeBackGroundMusic) << "nobody left to answer";
 }
 
 TEST_F(Audio, StoppingTheTicksLetsTheLastFinishAndPlaysOneClosingTickAtMost) {

@@ -1,8 +1,7 @@
 #pragma once
 // A running world for the game's unit tests: the platform's in-memory services attached as the game
-// reaches them, a mixer for audio sources, and every class-wide piece of game state back at its
-// program-start value before and after each test (state, events, hooks, preference caches, pools), so
-// tests never see one another's leftovers.
+// reaches them, a mixer for audio sources, the log captured, and every class-wide piece of game state
+// back at its program-start value before and after each test (class_wide_state.h).
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,11 +11,10 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "platform/services.h"
+#include "tests/game_support/class_wide_state.h"
+#include "tests/support/log_capture.h"
 
 namespace gametest {
-
-// Resets what the game keeps class-wide. The state goes back to HIDLE without telling anyone.
-void ResetClassWideState();
 
 class GameTestWorld {
  public:
@@ -34,12 +32,11 @@ class GameTestWorld {
   // they may reach.
   platform::TestServices test = platform::MakeTestServices();
   engine::Mixer mixer;
+  // Lines logged while the world lives (not echoed).
+  testsupport::LogCapture log;
   engine::World world;
-  // Error lines logged while the world lives (not echoed).
-  std::vector<std::string> errors;
 
- private:
-  int logToken_ = 0;
+  std::vector<std::string> Errors() const { return log.Errors(); }
 };
 
 }  // namespace gametest

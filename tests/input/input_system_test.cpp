@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "tests/input/input_test_support.h"
+#include "tests/support/log_capture.h"
 
 using namespace engine;
 using inputtest::Describe;
@@ -135,17 +136,13 @@ TEST(InputCurrent, IsTheNewestSystemAndEmptyOnceItIsGone) {
 }
 
 TEST(InputCurrent, AskingForATouchThatIsNotThereLogsAndGivesACancelledOne) {
-  Logger::SetEcho(false);
-  int errors = 0;
-  const int token = Logger::Subscribe([&](LogSeverity s, std::string_view) { errors += s == LogSeverity::Error; });
+  testsupport::LogCapture log;
   InputTracker tracker;
   Input input;
   tracker.Update(Frame({{1, {1, 2}}}), 0, input);
   EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Canceled);
   EXPECT_EQ(input.GetTouch(-1).phase, TouchPhase::Canceled);
-  Logger::Unsubscribe(token);
-  Logger::SetEcho(true);
-  EXPECT_EQ(errors, 2);
+  EXPECT_EQ(log.Count(LogSeverity::Error), 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "tests/physics/physics_scene.h"
+#include "tests/support/log_capture.h"
 
 namespace physics_test {
 namespace {
@@ -77,19 +78,14 @@ TEST_F(CameraOverField, TheMainCameraIsTheActiveOneTaggedSo) {
 }
 
 TEST_F(PhysicsScene, ALensWhoseFarPlaneIsNotBeyondItsNearPlaneIsReported) {
-  std::vector<std::string> errors;
-  int token = Logger::Subscribe([&](LogSeverity s, std::string_view m) {
-    if (s == LogSeverity::Error) errors.emplace_back(m);
-  });
-  Logger::SetEcho(false);
+  testsupport::LogCapture log;
   GameObject& o = world.CreateObject("Lens");
   o.SetActive(false);
   Camera& c = o.AddComponent<Camera>();
   c.nearClipPlane = 10;
   c.farClipPlane = 5;
   o.SetActive(true);
-  Logger::SetEcho(true);
-  Logger::Unsubscribe(token);
+  const std::vector<std::string> errors = log.Errors();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("Lens"), std::string::npos);
   EXPECT_NE(errors[0].find("FarClipPlane"), std::string::npos);

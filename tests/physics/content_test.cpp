@@ -1,15 +1,16 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/camera/camera.h"
+#include "engine/camera/register.h"
 #include "engine/core/content_error.h"
 #include "engine/core/content_library.h"
 #include "engine/core/reflection.h"
 #include "engine/physics/register.h"
 #include "engine/physics/rigidbody.h"
 #include "tests/physics/physics_scene.h"
+#include "tests/support/temp_folder.h"
 
 namespace physics_test {
 namespace {
@@ -24,9 +25,8 @@ struct AreaProbe : Component {
 // A content folder of templates written by the test, removed afterwards.
 class PhysicsContent : public PhysicsScene {
  protected:
-  fs::path root = fs::temp_directory_path() /
-                  ("skelvane-physics-" + std::to_string(getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  testsupport::TempFolder folder{"physics-content"};
+  fs::path root = folder.Path();
   ContentLibrary library;
 
   void SetUp() override {
@@ -36,7 +36,6 @@ class PhysicsContent : public PhysicsScene {
     registry.Component<AreaProbe>("AreaProbe").Field("layers", &AreaProbe::layers);
     fs::create_directories(root / "templates");
   }
-  void TearDown() override { fs::remove_all(root); }
   void Template(const std::string& name, const std::string& json) {
     std::ofstream(root / "templates" / (name + ".json")) << json;
   }

@@ -42,6 +42,7 @@ TEST_F(Row, ACappedQueryKeepsTheFirstInThatOrder) {
 }
 
 struct MaskCase {
+  const char* name;
   LayerMask layers;
   TriggerQuery triggers;
   Log expected;
@@ -56,12 +57,13 @@ TEST_P(RowMasks, OnlyTheLayersAskedForAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layers, RowMasks,
-    ::testing::Values(MaskCase{LayerMask::Of({8}), TriggerQuery::Include, {"A", "B"}},
-                      MaskCase{LayerMask::Of({8}), TriggerQuery::Ignore, {"A"}},
-                      MaskCase{LayerMask::Of({9, 10}), TriggerQuery::Include, {"C", "D"}},
-                      MaskCase{LayerMask::Of({0, 1, 31}), TriggerQuery::Include, {}},
-                      MaskCase{LayerMask::None(), TriggerQuery::Include, {}},
-                      MaskCase{LayerMask::All(), TriggerQuery::Ignore, {"A", "C", "D"}}));
+    ::testing::Values(MaskCase{"OneLayer", LayerMask::Of({8}), TriggerQuery::Include, {"A", "B"}},
+                      MaskCase{"OneLayerNoTriggers", LayerMask::Of({8}), TriggerQuery::Ignore, {"A"}},
+                      MaskCase{"TwoLayers", LayerMask::Of({9, 10}), TriggerQuery::Include, {"C", "D"}},
+                      MaskCase{"EmptyLayers", LayerMask::Of({0, 1, 31}), TriggerQuery::Include, {}},
+                      MaskCase{"NoLayer", LayerMask::None(), TriggerQuery::Include, {}},
+                      MaskCase{"AllNoTriggers", LayerMask::All(), TriggerQuery::Ignore, {"A", "C", "D"}}),
+    [](const ::testing::TestParamInfo<MaskCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Row, EdgesThatTouchCountAndAHairAwayDoesNot) {
   // D's sphere reaches x = 0.5; C's starts at 0.5.

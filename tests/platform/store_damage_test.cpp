@@ -263,3 +263,19 @@ TEST(StoreWithoutASaveFolder, RunsInMemoryForTheSessionAndSaysSo) {
 }
 
 }  // namespace
+
+TEST_F(StoreOnDisk, AStoreFileThatBecameALinkToNothingIsReportedAndLeftInPlace) {
+  rig.Plain().SetInt("LifeBar", 0);
+  rig.Close();
+  // The player keeps the saves elsewhere and linked them in; the far side is gone (an unmounted disk).
+  const std::filesystem::path elsewhere = rig.Folder() / "elsewhere" / "plain_prefs.sqlite";
+  std::filesystem::remove(rig.PlainFile());
+  std::filesystem::create_symlink(elsewhere, rig.PlainFile());
+  rig.Reopen();
+
+  EXPECT_TRUE(log.Contains(LogSeverity::Error, "which does not exist")) << "the dangling link is reported";
+  EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(rig.PlainFile())));
+  EXPECT_EQ(std::filesystem::read_symlink(rig.PlainFile()), elsewhere) << "the link is not replaced by a fresh file";
+  EXPECT_FALSE(std::filesystem::exists(elsewhere)) << "nor is a file made behind it";
+  EXPECT_EQ(rig.Plain().GetInt("LifeBar", 1), 1) << "the session goes on with defaults";
+}

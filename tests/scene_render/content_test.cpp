@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "engine/scene_render/render_settings.h"
 #include "engine/scene_render/world_space_image.h"
 #include "engine/ui/register.h"
+#include "tests/support/temp_folder.h"
 
 namespace scene_render_test {
 namespace {
@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 
 class SceneRenderContent : public ::testing::Test {
  protected:
-  fs::path root = fs::temp_directory_path() / ("skelvane-scene-render-" + std::to_string(getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  testsupport::TempFolder folder{"scene-render-content"};
+  fs::path root = folder.Path();
   ContentLibrary library;
   World world;
 
@@ -33,7 +33,6 @@ class SceneRenderContent : public ::testing::Test {
     RegisterSceneRenderTypes(TypeRegistry::Global());
     fs::create_directories(root / "templates");
   }
-  void TearDown() override { fs::remove_all(root); }
   void Template(const std::string& name, const std::string& json) {
     std::ofstream(root / "templates" / (name + ".json")) << json;
   }

@@ -6,8 +6,10 @@
 #include "engine/effects/line_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/scene_render/particle_renderer.h"
 #include "engine/scene_render/render_settings.h"
 #include "tests/scene_render/scene_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace scene_render_test {
 namespace {
@@ -17,25 +19,6 @@ void ExpectNear(Vec3 a, Vec3 b) {
   EXPECT_NEAR(a.y, b.y, 1e-4f);
   EXPECT_NEAR(a.z, b.z, 1e-4f);
 }
-
-// Log lines of a severity, while the probe lives.
-class LogProbe {
- public:
-  explicit LogProbe(LogSeverity severity) {
-    Logger::SetEcho(false);
-    token_ = Logger::Subscribe([this, severity](LogSeverity s, std::string_view line) {
-      if (s == severity) lines.emplace_back(line);
-    });
-  }
-  ~LogProbe() {
-    Logger::Unsubscribe(token_);
-    Logger::SetEcho(true);
-  }
-  std::vector<std::string> lines;
-
- private:
-  int token_;
-};
 
 TEST_F(SceneRenderTest, DrawCallsDependOnKindsOfShapeNotOnHowManyFigures) {
   for (int i = 0; i < 50; ++i) AddFigure({static_cast<float>(i % 10) - 5, 0, static_cast<float>(i / 10) * 2 + 5});
@@ -135,15 +118,16 @@ TEST_F(SceneRenderTest, TheMainCameraAndTheSceneSettingsFrameTheView) {
 }
 
 TEST_F(SceneRenderTest, WithoutAMainCameraOnlyTheSkyIsDrawnAndThatIsSaidOnce) {
-  LogProbe warnings(LogSeverity::Warning);
+  testsupport::LogCapture log;
   AddFigure({0, 0, 10});
   camera->gameObject().tag = "Untagged";
   Render();
   Render();
   EXPECT_TRUE(frame.meshes.empty());
   EXPECT_TRUE(frame.blobShadows.empty());
-  ASSERT_EQ(warnings.lines.size(), 1u);
-  EXPECT_NE(warnings.lines[0].find("MainCamera"), std::string::npos);
+  const std::vector<std::string> warnings = log.Texts(LogSeverity::Warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("MainCamera"), std::string::npos);
   camera->gameObject().tag = kMainCameraTag;
   Render();
   EXPECT_EQ(frame.meshes.size(), 1u + kPartsPerFigure);
@@ -183,6 +167,28 @@ TEST_F(SceneRenderTest, ParticlesAndLocalLinesAreDrawnWhereTheirObjectsAre) {
   EXPECT_EQ(renderer.Stats().rejectedItems, 0);
 }
 
+// Coins are emitted white and shown in their renderer's gold: each particle's colour times the tint.
+TEST_F(SceneRenderTest, AParticleRendererTintsEveryParticleOfItsSystem) {
+  GameObject& coins = world.CreateObject("Coins");
+  coins.SetActive(false);
+  ParticleSystem& system = coins.AddComponent<ParticleSystem>();
+  system.emission.playOnActivate = false;
+  ParticleRenderer& look = coins.AddComponent<ParticleRenderer>();
+  look.color = Color{1, 0.8f, 0.3f, 1};
+  coins.SetActive(true);
+  EmitParams white;
+  white.startColor = Color{1, 1, 1, 1};
+  system.Emit(white, 1);
+  EmitParams halfSeen;
+  halfSeen.startColor = Color{0.5f, 1, 1, 0.5f};
+  system.Emit(halfSeen, 1);
+
+  Render();
+  ASSERT_EQ(frame.billboards.size(), 2u);
+  EXPECT_EQ(frame.billboards[0].color, (Color{1, 0.8f, 0.3f, 1}));
+  EXPECT_EQ(frame.billboards[1].color, (Color{0.5f, 0.8f, 0.3f, 0.5f}));
+}
+
 TEST_F(SceneRenderTest, LifeBarsShowTheirFillAndOtherImagesShowWhole) {
   GameObject& figure = AddFigure({0, 0, 10});
   Image* image = figure.transform().Find("LifeBar")->gameObject().GetComponent<Image>();
@@ -195,12 +201,13 @@ TEST_F(SceneRenderTest, LifeBarsShowTheirFillAndOtherImagesShowWhole) {
   Render();
   EXPECT_FLOAT_EQ(frame.worldQuads[0].fill, 1.0f);
 
-  LogProbe errors(LogSeverity::Error);
+  testsupport::LogCapture log;
   world.CreateObject("Marker").AddComponent<WorldSpaceImage>();
   Render();
   EXPECT_EQ(frame.worldQuads.size(), 1u) << "a world-space image without an Image shows nothing";
-  ASSERT_EQ(errors.lines.size(), 1u);
-  EXPECT_NE(errors.lines[0].find("Marker"), std::string::npos);
+  const std::vector<std::string> errors = log.Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Marker"), std::string::npos);
 }
 
 TEST_F(SceneRenderTest, AnotherWorldsObjectsStayOutOfTheFrame) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "sim_harness.h"
+#include "tests/support/sim_process.h"
 
 namespace {
 
@@ -23,9 +23,9 @@ std::string FortySoldiers() {
 }
 
 TEST(BattleEndToEnd, AnIdlePlayerLosesRankByRankThenTheKing) {
-  simtest::TempFolder folder;
+  testsupport::TempFolder folder;
   const auto input = folder.Write("input.jsonl", FortySoldiers());
-  const simtest::SimOutput run = simtest::RunSim(
+  const testsupport::SimOutput run = testsupport::RunSim(
       {{"--survival", "--seed", "7", "--max-seconds", "300", "--player", "idle", "--input", input.string()}});
   ASSERT_EQ(run.exitCode, 0);
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "sim_process.h"
+#include "tests/support/sim_process.h"
 
-using simcli::RunSim;
-using simcli::TempDir;
+using testsupport::RunSimWith;
+using testsupport::TempFolder;
 
 namespace {
 
@@ -30,10 +30,10 @@ void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
 class RefusedFlags : public ::testing::TestWithParam<FlagCase> {};
 
 TEST_P(RefusedFlags, ExitWithAMessageNamingTheFlag) {
-  TempDir save;
+  TempFolder save;
   std::vector<std::string> args{"--save-dir", save.Path("save")};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-  const simcli::SimResult r = RunSim(args);
+  const testsupport::SimOutput r = RunSimWith(args);
   EXPECT_EQ(r.exitCode, kBadFlags) << r.err;
   EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
   EXPECT_EQ(r.out, "") << "a refused run prints no summary";
@@ -48,10 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"ValueMissingAtTheEnd", {"--dt"}, "--dt needs a value"},
         FlagCase{"ValueMissingBeforeTheNextFlag", {"--input", "--json"}, "--input needs a value, got the flag --json"},
         FlagCase{"ValueOnAFlagThatTakesNone", {"--json=yes"}, "--json takes no value"},
-        FlagCase{"StepOfZero", {"--dt", "0"}, "--dt: expected a number of seconds above 0 and at most 1, got \"0\""},
-        FlagCase{"StepNotANumber", {"--dt", "abc"}, "--dt: expected a number of seconds above 0 and at most 1, got \"abc\""},
-        FlagCase{"StepWithTrailingText", {"--dt", "0.5s"}, "--dt: expected a number of seconds above 0 and at most 1, got \"0.5s\""},
-        FlagCase{"StepNotANumberAtAll", {"--dt", "nan"}, "--dt: expected a number of seconds above 0 and at most 1, got \"nan\""},
+        FlagCase{"StepOfZero", {"--dt", "0"}, "--dt: expected a number of seconds above 0 and at most 0.333333, got \"0\""},
+        FlagCase{"StepNotANumber", {"--dt", "abc"}, "--dt: expected a number of seconds above 0 and at most 0.333333, got \"abc\""},
+        FlagCase{"StepWithTrailingText", {"--dt", "0.5s"}, "--dt: expected a number of seconds above 0 and at most 0.333333, got \"0.5s\""},
+        // A longer step would be cut to the engine's longest frame: the run would play less game time.
+        FlagCase{"StepLongerThanTheLongestFrame", {"--dt", "1", "--max-seconds", "60"}, "--dt: expected a number of seconds above 0 and at most 0.333333, got \"1\""},
+        FlagCase{"StepNotANumberAtAll", {"--dt", "nan"}, "--dt: expected a number of seconds above 0 and at most 0.333333, got \"nan\""},
         FlagCase{"NegativeRunLength", {"--max-seconds", "-1"}, "--max-seconds: expected a number of seconds above 0 and at most 10000000, got \"-1\""},
         FlagCase{"EndlessRunLength", {"--max-seconds", "inf"}, "--max-seconds: expected a number of seconds above 0 and at most 10000000, got \"inf\""},
         FlagCase{"StepSoSmallTheRunNeverEnds", {"--dt", "1e-300"}, "--max-seconds 120 at --dt 1e-300 would run more than 1000000000 frames"},
@@ -63,17 +65,18 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"ScriptedPlayerWithoutInput", {"--player", "script"}, "--player script needs --input FILE"},
         FlagCase{"EmptyInputName", {"--input="}, "--input: expected a file, got \"\""},
         FlagCase{"EmptyContentName", {"--content="}, "--content: expected a folder, got \"\""},
+        FlagCase{"ContentFolderMissing", {"--content", "no/such/content"}, "--content: no folder \"no/such/content\""},
         FlagCase{"ScreenTooSmall", {"--screen", "10x10"}, "--screen: expected WIDTHxHEIGHT in pixels, e.g. 1080x1920, got \"10x10\""},
         FlagCase{"ScreenWithoutHeight", {"--screen", "1080x"}, "--screen: expected WIDTHxHEIGHT in pixels, e.g. 1080x1920, got \"1080x\""},
         FlagCase{"ScreenInWords", {"--screen", "1080by1920"}, "--screen: expected WIDTHxHEIGHT in pixels, e.g. 1080x1920, got \"1080by1920\""}),
     [](const ::testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.name); });
 
 TEST(RefusedInput, AFolderGivenAsTheInputFileIsNotAnEmptyScript) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("scripts/note.txt", "");
-  const simcli::SimResult r = RunSim({"--save-dir", dir.Path("save"), "--input", dir.Path("scripts")});
+  const testsupport::SimOutput r = RunSimWith({"--save-dir", dir.Path("save"), "--input", dir.Path("scripts")});
   EXPECT_EQ(r.exitCode, kBadFlags) << r.err;
-  EXPECT_NE(r.err.find("--input: expected a file, got \"" + dir.Path("scripts") + "\""), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--input: expected a file, got \"" + dir.Path("scripts").string() + "\""), std::string::npos) << r.err;
 }
 
 // ---- input files --------------------------------------------------------------------------------------
@@ -88,9 +91,9 @@ void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
 class RefusedInputFile : public ::testing::TestWithParam<InputCase> {};
 
 TEST_P(RefusedInputFile, ExitWithTheFileTheLineAndTheReason) {
-  TempDir dir;
+  TempFolder dir;
   const std::string file = GetParam().lines.empty() ? dir.Path("missing.jsonl") : dir.Write("input.jsonl", GetParam().lines);
-  const simcli::SimResult r = RunSim({"--save-dir", dir.Path("save"), "--max-seconds", "0.1", "--input", file});
+  const testsupport::SimOutput r = RunSimWith({"--save-dir", dir.Path("save"), "--max-seconds", "0.1", "--input", file});
   EXPECT_EQ(r.exitCode, kBadFlags) << r.err;
   EXPECT_NE(r.err.find("--input: " + file + ": " + GetParam().message), std::string::npos) << r.err;
   EXPECT_EQ(r.out, "");
@@ -144,12 +147,12 @@ std::vector<std::pair<std::string, std::string>> Scene(const std::string& object
 }
 
 TEST_P(RefusedContent, ExitsNamingTheFileTheObjectAndTheField) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("content/sounds/.keep", "");
   dir.Write("content/animation/.keep", "");
   dir.Write("content/texts/store_notices.json", R"({"DamagedToast": "reset", "UnavailableToast": "not saved"})");
   for (const auto& [path, text] : GetParam().files) dir.Write("content/" + path, text);
-  const simcli::SimResult r = RunSim({"--save-dir", dir.Path("save"), "--content", dir.Path("content"), "--max-seconds", "0.1"});
+  const testsupport::SimOutput r = RunSimWith({"--save-dir", dir.Path("save"), "--content", dir.Path("content"), "--max-seconds", "0.1"});
   EXPECT_EQ(r.exitCode, kBadContent) << r.err;
   EXPECT_NE(r.err.find("bad content: " + GetParam().message), std::string::npos) << r.err;
   EXPECT_EQ(r.out, "");

@@ -2,7 +2,7 @@
 // engine's input frames, and the pause on focus loss.
 #include <gtest/gtest.h>
 
-#include "app/window/focus_pause.h"
+#include "app/common/focus_pause.h"
 #include "app/window/window_input_source.h"
 #include "app/window/window_options.h"
 #include "engine/core/world.h"
@@ -39,7 +39,9 @@ TEST(WindowOptions, RefusesBadValuesNamingTheFlag) {
   };
   for (const Case& c : {Case{{"frames", "0"}, "--frames: expected a whole number"},
                         Case{{"frames", "12x"}, "got \"12x\""}, Case{{"shadows", "soft"}, "--shadows: expected on or off"},
-                        Case{{"screenshot", ""}, "--screenshot: expected a file name"}}) {
+                        Case{{"screenshot", ""}, "--screenshot: expected a file name ending in .png"},
+                        Case{{"screenshot", "shot.jpg"}, "--screenshot: expected a file name ending in .png"},
+                        Case{{"record", ""}, "--record: expected a file name"}}) {
     app::WindowOptions options;
     std::string error;
     EXPECT_FALSE(app::ParseWindowOptions({c.flag}, options, error)) << c.expected;

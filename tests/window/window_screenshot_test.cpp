@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
@@ -108,6 +110,8 @@ FixtureProbes LoadProbes() {
   app::GameHost host(options);
   host.Prepare();
   host.Start();
+  for (int frame = 0; frame < 60 && !host.Loaded(); ++frame) host.Step(1.0f / 60.0f);
+  EXPECT_TRUE(host.Loaded());
   World& world = host.world();
   FixtureProbes probes;
   probes.camera = Camera::Main()->Perspective();
@@ -246,18 +250,33 @@ TEST(WindowRealBattle, AfterFiveSecondsTheShotShowsGroundCastleGuardsAndInvaders
   std::remove(shot.c_str());
 }
 
-TEST(WindowGameHeadless, WithoutADisplayItSaysSoPointsToTheSimulatorAndFails) {
-  CommandResult run =
-      RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=/nonexistent " + kGame + " --frames 1");
-  EXPECT_NE(run.exitCode, 0);
-  EXPECT_NE(run.output.find("no display available"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("skelvane-sim"), std::string::npos) << run.output;
+TEST(WindowGameHeadless, WithoutADisplayItSaysSoFirstAndPointsToASimulatorCommandThatWorks) {
+  CommandResult run = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR " + kGame + " --frames 1");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.output.rfind("skelvane: no display available", 0), 0u) << "nothing before the game's own message:\n"
+                                                                       << run.output;
+  const std::string lead = "\n  ";
+  const size_t at = run.output.find(lead);
+  ASSERT_NE(at, std::string::npos) << run.output;
+  std::string command = run.output.substr(at + lead.size());
+  command = command.substr(0, command.find('\n'));
+  EXPECT_NE(command.find("skelvane-sim"), std::string::npos) << command;
+  const CommandResult hinted = RunCommand(command + " >/dev/null");
+  EXPECT_EQ(hinted.exitCode, 0) << "the command works as printed: " << command << "\n" << hinted.output;
 }
 
 TEST(WindowGameHeadless, BadFlagsAreRefusedBeforeAnyWindowOpens) {
-  CommandResult run = RunCommand("env -u DISPLAY " + kGame + " --shadows maybe");
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.output.find("--shadows: expected on or off"), std::string::npos) << run.output;
+  for (const auto& [flags, message] : std::vector<std::pair<std::string, std::string>>{
+           {"--shadows maybe", "--shadows: expected on or off"},
+           {"--screenshot shot.jpg", "--screenshot: expected a file name ending in .png, got \"shot.jpg\""},
+           // Flags the window cannot honour are refused, never dropped.
+           {"--dt 0.02", "--dt: the window steps by the real time of each frame; give --frames N"},
+           {"--player bot", "--player bot: the bot plays by casting spells"}}) {
+    SCOPED_TRACE(flags);
+    CommandResult run = RunCommand("env -u DISPLAY " + kGame + " " + flags);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
+  }
 }
 
 }  // namespace

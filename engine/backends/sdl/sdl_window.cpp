@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/sdl_window.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/log.h"
@@ -35,6 +36,18 @@ void FitToScreen(Vec2 reference, int& width, int& height) {
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& error) {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const bool hasX11 = x11 && *x11, hasWayland = wayland && *wayland;
+  if (!hasX11 && !hasWayland && !std::getenv("SDL_VIDEODRIVER")) {
+    // Said before SDL probes its drivers, whose own complaints (a missing runtime folder) would
+    // otherwise come first.
+    error = "no display available: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return nullptr;
+  }
+  // Only X: not probing Wayland spares its complaints about the runtime folder. An SDL_VIDEODRIVER of
+  // the user's own still wins.
+  if (hasX11 && !hasWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   // Mesa offers GLES contexts through EGL; X11's default GLX path would not give one.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   // Touches arrive as finger events only and the mouse as mouse events only: no double counting.

@@ -1,4 +1,4 @@
-#include "app/window/focus_pause.h"
+#include "app/common/focus_pause.h"
 
 #include "game/core/game_manager.h"
 
