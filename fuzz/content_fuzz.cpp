@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       file = folder.root / "scenes" / "Fuzz.json";
       Write(folder.root / "scenes" / "scenes.json", R"({"scenes": ["Fuzz"]})");
     } else if (document.is_object() && document.contains("type")) {
-      file = folder.root / "assets" / "Spells" / "Fuzz.json";
+      file = folder.root / "assets" / "Fuzz" / "Fuzz.json";
     }
   } catch (const engine::ContentError&) {
   }

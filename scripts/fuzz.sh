@@ -9,6 +9,11 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${SKELVANE_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 minutes="${1:-10}"
+# libFuzzer reads a time of 0 as no limit at all.
+if ! [[ "$minutes" =~ ^[0-9]+$ ]] || [ "$minutes" -lt 1 ]; then
+  echo "usage: scripts/fuzz.sh [minutes, at least 1]" >&2
+  exit 2
+fi
 bash "$root/scripts/install-deps.sh" clang libclang-rt-14-dev
 flags="-fsanitize=address,undefined -fsanitize=fuzzer-no-link -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \

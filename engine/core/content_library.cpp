@@ -61,9 +61,8 @@ class FileBuilder : public LoadContext {
     if (!entry.is_object()) Fail("", "expected an object, got " + JsonKind(entry));
     static const char* kKeys[] = {"name", "tag", "layer", "active", "position", "rotation",
                                   "scale", "components", "children", "template"};
-    for (auto& [k, _] : entry.items())
-      if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* s) { return k == s; }) == std::end(kKeys))
-        Fail(k, "unknown object entry");
+    for (const auto& item : entry.items())
+      if (std::find(std::begin(kKeys), std::end(kKeys), item.key()) == std::end(kKeys)) Fail(item.key(), "unknown object entry");
 
     GameObject* made = nullptr;
     if (entry.contains("template")) {

@@ -136,6 +136,12 @@ void PrintTo(const ContentCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedContent : public ::testing::TestWithParam<ContentCase> {};
 
+std::string Repeat(const std::string& text, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += text;
+  return s;
+}
+
 // An invader template "Brute" whose Soldier has the given fields.
 std::vector<std::pair<std::string, std::string>> Invader(const std::string& fields) {
   return {{"scenes/scenes.json", R"({"scenes": []})"},
@@ -204,6 +210,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "content/templates/Brute.json: Brute: children: two children named \"Arm\""},
         ContentCase{"WayPointLeadingToItself", Scene(R"([{"name": "W", "components": [{"type": "WayPoint", "_nextWayPoints": ["W"]}]}])"),
                     "content/scenes/Keep.json: W: WayPoint._nextWayPoints: [0]: leads to the way-point itself"},
+        // Nesting that would overflow a recursive reader's stack is refused as the file is read, with
+        // the start of the path to where it went too deep.
+        ContentCase{"ChildrenNested20000Deep",
+                    {{"scenes/scenes.json", R"({"scenes": []})"},
+                     {"templates/Deep.json", Repeat(R"({"name": "A", "children": [)", 20000) + R"({"name": "A"})" + Repeat("]}", 20000)}},
+                    "content/templates/Deep.json: <root>: children[0].children[0].children[0].children[0].children[0]....: "
+                    "nested more than 64 levels deep"},
+        ContentCase{"StoreNoticeNested20000Deep",
+                    {{"scenes/scenes.json", R"({"scenes": []})"},
+                     {"texts/store_notices.json", R"({"DamagedToast": )" + Repeat("[", 20000) + Repeat("]", 20000) + R"(, "UnavailableToast": "x"})"}},
+                    "content/texts/store_notices.json: <root>: DamagedToast" + Repeat("[0]", 16) + "...: nested more than 64 levels deep"},
         ContentCase{"WayPointLeadingToNothing", Scene(R"([{"name": "W", "components": [{"type": "WayPoint", "_nextWayPoints": [null]}]}])"),
                     "content/scenes/Keep.json: W: WayPoint._nextWayPoints: [0]: leads to nothing"}),
     [](const ::testing::TestParamInfo<ContentCase>& info) { return std::string(info.param.name); });
