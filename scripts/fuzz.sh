@@ -27,7 +27,7 @@ declare -A seeds=(
   [animation_controller]="$content/animation"
   [sound_definition]="$content/sounds"
   [wav]=""
-  [input_script]="$root/scripts"
+  [input_script]="$root/tests/window/recorded_game"
   [flags]=""
 )
 seconds=$(( minutes * 60 / ${#seeds[@]} ))

@@ -1,11 +1,14 @@
 #include "app/common/battlefield_trace_hooks.h"
 
+#include <cmath>
 #include <string>
 
 #include "game/battlefield/battlefield.h"
 #include "game/battlefield/guard.h"
 #include "game/battlefield/guard_ranks.h"
 #include "game/battlefield/unit.h"
+#include "game/battlefield/wave_manager.h"
+#include "game/missions/levels_manager.h"
 #include "game/progression/player/player.h"
 
 namespace app {
@@ -29,6 +32,36 @@ void WriteDeath(TraceWriter& trace, game::Killable& dead) {
                           {"template", object.name},
                           {"source", SourceName(dead.LastDammageSource())}});
   }
+}
+
+const char* KindName(game::WaveManager::WaveKind kind) {
+  switch (kind) {
+    case game::WaveManager::WaveKind::Special: return "special";
+    case game::WaveManager::WaveKind::Dynamic: return "dynamic";
+    case game::WaveManager::WaveKind::Skeleton: return "skeleton";
+  }
+  return "dynamic";
+}
+
+nlohmann::ordered_json QuestProgress(const game::Level& level) {
+  game::Quest& quest = level.Quest();
+  nlohmann::ordered_json f;
+  f["mission"] = level.index;
+  f["description"] = quest.Description();
+  if (auto* kill = dynamic_cast<game::IKillQuest*>(&quest)) {
+    f["kind"] = "kill";
+    f["kills"] = kill->GetCurrentKill();
+    f["goal"] = kill->GetKill();
+  } else if (auto* score = dynamic_cast<game::IScoreQuest*>(&quest)) {
+    f["kind"] = "score";
+    f["score"] = std::trunc(game::Quest::PlayerScore());
+    f["goal"] = score->GetScore();
+  } else if (auto* timer = dynamic_cast<game::ITimerQuest*>(&quest)) {
+    f["kind"] = "time";
+    f["time_left"] = std::ceil(timer->GetTime());
+  }
+  f["success"] = quest.IsSuccess();
+  return f;
 }
 
 }  // namespace
@@ -55,6 +88,16 @@ BattlefieldTraceHooks::BattlefieldTraceHooks(TraceWriter& trace) {
   }));
   subscriptions_.push_back(Battlefield::OnRecycled.Listen([&trace](game::Unit& unit) {
     trace.Write("recycle", {{"unit", UnitId(unit.gameObject())}});
+  }));
+  subscriptions_.push_back(game::WaveManager::OnWaveCreated.Listen(
+      [&trace](const game::WaveManager::Wave& w, game::WaveManager::WaveKind kind) {
+        trace.Write("wave", {{"index", w.Index}, {"count", w.Count}, {"kind", KindName(kind)}});
+      }));
+  subscriptions_.push_back(game::LevelsManager::OnQuestProgress.Listen([this, &trace](const game::Level& level) {
+    nlohmann::ordered_json progress = QuestProgress(level);
+    if (progress == lastQuest_) return;
+    lastQuest_ = progress;
+    trace.Write("quest", progress);
   }));
 }
 

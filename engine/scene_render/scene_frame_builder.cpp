@@ -105,8 +105,10 @@ void SceneFrameBuilder::AddParticles(const World& world, RenderFrame& frame) con
     if (!InWorld(*system, world) || system->LiveParticles().empty()) continue;
     const Mat4 toWorld = system->SimulationToWorld();
     const ParticleRenderer* look = system->gameObject().GetComponent<ParticleRenderer>();
-    for (const Particle& p : system->LiveParticles())
-      frame.billboards.push_back({toWorld.TransformPoint(p.position), p.startSize, look ? look->Tinted(p.startColor) : p.startColor});
+    for (const Particle& p : system->LiveParticles()) {
+      const Color color = system->CurrentColor(p);
+      frame.billboards.push_back({toWorld.TransformPoint(p.position), system->CurrentSize(p), look ? look->Tinted(color) : color});
+    }
   }
 }
 

@@ -27,7 +27,7 @@ std::string Invaders() {
 class Progression : public testing::Test {
  protected:
   testsupport::SimOutput Battle(const std::filesystem::path& save, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args{"--survival", "--seed", "11", "--max-seconds", "300", "--input", input.string()};
+    std::vector<std::string> args{"--survival", "--unlock-all", "--seed", "11", "--max-seconds", "300", "--input", input.string()};
     args.insert(args.end(), extra.begin(), extra.end());
     return testsupport::RunSim({args, {}, save});
   }

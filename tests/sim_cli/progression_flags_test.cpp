@@ -30,7 +30,7 @@ class RefusedProgressionFlags : public ::testing::TestWithParam<FlagCase> {};
 
 TEST_P(RefusedProgressionFlags, ExitWithAMessageNamingTheFlag) {
   TempFolder save;
-  std::vector<std::string> args{"--save-dir", save.Path("save").string(), "--survival", "--max-seconds", "1", "--json"};
+  std::vector<std::string> args{"--save-dir", save.Path("save").string(), "--survival", "--unlock-all", "--max-seconds", "1", "--json"};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
   const testsupport::SimOutput r = RunSimWith(args);
   EXPECT_EQ(r.exitCode, kBadFlags) << r.err;
