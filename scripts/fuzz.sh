@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Fuzzes every reader a player, a modder or a tester can hand the game, for [minutes] in all (default
 # 10), shared among the harnesses of fuzz/. Builds with clang, libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-fuzz/ (or $SKELVANE_FUZZ_BUILD_DIR). Each harness starts from its
-# corpus (fuzz/corpus/<name>) and the game's content; what it finds is written to
-# build-fuzz/findings/<name>/. Copy a finding into fuzz/corpus/<name>/ once its fault is fixed: the
-# normal test run replays that folder.
+# UndefinedBehaviorSanitizer in build-fuzz/ (or $SKELVANE_FUZZ_BUILD_DIR), $SKELVANE_JOBS jobs at once
+# (default: one per core). Each harness starts from its corpus (fuzz/corpus/<name>) and the game's
+# content; what it finds is written to build-fuzz/findings/<name>/. Copy a finding into
+# fuzz/corpus/<name>/ once its fault is fixed: the normal test run replays that folder.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${SKELVANE_FUZZ_BUILD_DIR:-$root/build-fuzz}"
