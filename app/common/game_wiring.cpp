@@ -7,8 +7,10 @@
 #include "game/battlefield/battlefield.h"
 #include "game/battlefield/guard.h"
 #include "game/battlefield/killable.h"
+#include "game/battlefield/wave_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_settings.h"
+#include "game/missions/levels_manager.h"
 #include "game/progression/player/player.h"
 #include "game/progression/player/stats_manager.h"
 #include "game/services/audio_manager.h"
@@ -73,6 +75,34 @@ void ConnectBattlefieldToTally(game::BattlefieldHooks& hooks) {
   };
 }
 
+void ConnectToMissions(game::GameFlowHooks& flow, game::BattlefieldHooks& battlefield) {
+  flow.currentMissionIndex = []() -> std::optional<int> {
+    const game::LevelsManager* missions = game::LevelsManager::Instance();
+    const game::Level* level = missions ? missions->CurrentLevel() : nullptr;
+    if (!level) return std::nullopt;
+    return level->index;
+  };
+  flow.isSuccess = [] {
+    const game::LevelsManager* missions = game::LevelsManager::Instance();
+    return missions && static_cast<bool>(missions->IsSuccess);
+  };
+  battlefield.currentMission = []() -> std::optional<game::MissionWaves> {
+    const game::LevelsManager* missions = game::LevelsManager::Instance();
+    game::Level* level = missions ? missions->CurrentLevel() : nullptr;
+    if (!level) return std::nullopt;
+    return game::MissionWaves{level->index, &level->SpecialWaves, level->AllowDynamicsWaves};
+  };
+}
+
+void ConnectBattlefieldToWaves(game::BattlefieldHooks& hooks) {
+  hooks.onUnitDie = [](int key) {
+    if (game::WaveManager* waves = game::WaveManager::Instance()) waves->OnUnitDie(key);
+  };
+  hooks.addWaveSpeed = [](float delta) {
+    if (game::WaveManager* waves = game::WaveManager::Instance()) waves->AddSpeed(delta);
+  };
+}
+
 }  // namespace
 
 void InstallGameHooks() {
@@ -81,6 +111,8 @@ void InstallGameHooks() {
   ConnectGameFlowToTally(game::GameManager::Hooks);
   ConnectSettingsToDefenders(game::GameSettings::Hooks);
   ConnectBattlefieldToTally(game::Battlefield::Hooks);
+  ConnectToMissions(game::GameManager::Hooks, game::Battlefield::Hooks);
+  ConnectBattlefieldToWaves(game::Battlefield::Hooks);
 }
 
 }  // namespace app

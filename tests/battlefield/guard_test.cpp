@@ -1,5 +1,5 @@
 // Guards: whom they fight, their blows, their life bar and alert marker, their fall and restore.
-#include "battle_fixture.h"
+#include "tests/game_support/battle_fixture.h"
 #include "game/battlefield/move.h"
 
 namespace battle::test {

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "battle_fixture.h"
+#include "tests/game_support/battle_fixture.h"
 #include "game/battlefield/move.h"
 #include "game/battlefield/unit_manager.h"
 #include "game/battlefield/way_point.h"

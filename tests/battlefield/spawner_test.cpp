@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "battle_fixture.h"
+#include "tests/game_support/battle_fixture.h"
 #include "game/battlefield/ai_manager.h"
 #include "game/battlefield/boss_manager.h"
 #include "game/battlefield/spawn.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle_fixture.h"
+#include "tests/game_support/battle_fixture.h"
 #include "engine/core/random.h"
 #include "game/battlefield/spawn.h"
 #include "game/battlefield/wave_manager.h"

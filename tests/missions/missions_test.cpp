@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/common/game_wiring.h"
 #include "engine/core/reflection.h"
 #include "game/core/game_manager.h"
 #include "game/missions/levels_manager.h"
@@ -41,6 +42,7 @@ class MissionsTest : public ::testing::Test {
       return true;
     }();
     (void)registered;
+    app::InstallGameHooks();
     env.world.CreateObject("GameManager").AddComponent<GameManager>();
     engine::GameObject& o = env.Dormant("Missions");
     missions = &o.AddComponent<LevelsManager>();
