@@ -1,5 +1,6 @@
-// The simulator's command line: the input's lines are the arguments, read as its main reads them,
-// the shared run options first and then its own progression flags.
+// The simulator's command line: the input's lines are the arguments, read through the shared run
+// options and then the progression flags, the ones of its own with values to check (its --ui-dump
+// only names a file).
 #include <string>
 #include <utility>
 #include <vector>
