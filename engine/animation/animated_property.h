@@ -43,6 +43,11 @@ struct AnimatedProperty {
   // Reads / writes every channel of the found object at once.
   std::function<void(Object&, float*)> read;
   std::function<void(Object&, const float*)> write;
+  // For a property whose read converts (a rotation read as Euler angles): reads its own storage as it
+  // is, up to kMaxStored floats, so the animator can tell whether anything changed it since its last
+  // write without converting. Empty when read is already as cheap.
+  static constexpr int kMaxStored = 4;
+  std::function<void(Object&, float*)> readStored;
 
   int ChannelCount() const { return channels.empty() ? 1 : static_cast<int>(channels.size()); }
 };

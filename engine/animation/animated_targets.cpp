@@ -37,9 +37,20 @@ void AnimatedTargets::Bind(GameObject& root, const AnimatorController& controlle
 }
 
 void AnimatedTargets::Current(Track& track, Object& target, float* values) {
+  const int n = track.property->ChannelCount();
+  if (track.written && track.property->readStored) {
+    // Untouched storage since the write: what was written stands, with no conversion on the way.
+    float stored[AnimatedProperty::kMaxStored] = {};
+    track.property->readStored(target, stored);
+    if (std::equal(stored, stored + AnimatedProperty::kMaxStored, track.stored)) {
+      std::copy(track.wrote, track.wrote + n, values);
+      return;
+    }
+    track.property->read(target, values);
+    return;
+  }
   track.property->read(target, values);
   if (!track.written) return;
-  const int n = track.property->ChannelCount();
   for (int c = 0; c < n; ++c)
     if (values[c] != track.readBack[c]) return;
   std::copy(track.wrote, track.wrote + n, values);
@@ -47,7 +58,10 @@ void AnimatedTargets::Current(Track& track, Object& target, float* values) {
 
 void AnimatedTargets::Write(Track& track, Object& target, const float* values) {
   track.property->write(target, values);
-  track.property->read(target, track.readBack);
+  if (track.property->readStored)
+    track.property->readStored(target, track.stored);
+  else
+    track.property->read(target, track.readBack);
   std::copy(values, values + track.property->ChannelCount(), track.wrote);
   track.written = true;
 }
