@@ -5,8 +5,8 @@ packages=(
   build-essential cmake pkg-config
   nlohmann-json3-dev libfmt-dev libsqlite3-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libstb-dev fonts-dejavu-core
-  xvfb xauth
+  libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libstb-dev fonts-dejavu-core librsvg2-bin
+  xvfb xauth jq
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,20 +2,32 @@
 
 #include <cmath>
 
+#include "engine/core/content_error.h"
+#include "engine/ui/text.h"
+
 namespace app {
 
 EngineRuntime::EngineRuntime() : clips_(mixer_.SampleRate()) { mixer_.MakeCurrent(); }
 
-EngineRuntime::~EngineRuntime() = default;
+EngineRuntime::~EngineRuntime() { engine::Text::SetFont(nullptr); }
 
 void EngineRuntime::LoadLibraries(const std::filesystem::path& contentDir) {
   clips_.LoadFolder(contentDir / "sounds");
+  sprites_.Load(contentDir);  // before the controllers, whose keys may name sprites
   controllers_.LoadFolder(contentDir / "animation");
+  texts_.Load(contentDir);
+  if (!font_) {
+    std::string error;
+    font_ = engine::FontAtlas::Bake(engine::DefaultFontAtlasSettings(), error);
+    if (!font_) throw engine::ContentError(error);
+  }
+  engine::Text::SetFont(&*font_);
 }
 
 void EngineRuntime::Attach(engine::World& world) {
   input_.MakeCurrent();
   world.AddSystem(engine::FramePhase::Input, &input_);
+  world.AddSystem(engine::FramePhase::Input, &uiEvents_);  // after the input: it reads this frame's touches
   physics_ = std::make_unique<engine::PhysicsSystem>(world);  // it takes its phase itself
   world.AddSystem(engine::FramePhase::Animation, &animation_);
   world.AddSystem(engine::FramePhase::Particles, &particles_);
@@ -23,6 +35,7 @@ void EngineRuntime::Attach(engine::World& world) {
 
 void EngineRuntime::Detach(engine::World& world) {
   world.RemoveSystem(&input_);
+  world.RemoveSystem(&uiEvents_);
   world.RemoveSystem(&animation_);
   world.RemoveSystem(&particles_);
   physics_.reset();
@@ -34,8 +47,7 @@ void EngineRuntime::AdvanceSound(double realSeconds) {
   const int frames = static_cast<int>(std::floor(soundOwed_));
   if (frames <= 0) return;
   soundOwed_ -= frames;
-  discard_.resize(static_cast<size_t>(frames) * engine::Mixer::kOutputChannels);
-  mixer_.Mix(discard_.data(), frames);
+  mixer_.Advance(frames);
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "app/common/store_notices_content.h"
 #include "engine/input/screen.h"
 #include "engine/core/random.h"
+#include "engine/ui/canvas.h"
 #include "game/core/game_platform.h"
 #include "game/spells/spell_catalogue_check.h"
 
@@ -32,6 +33,8 @@ void GameHost::Prepare() {
   settings.storeNotices = LoadStoreNotices(options_.contentDir);
   services_ = platform::MakeLocalServices(settings);
   game::GamePlatform::Attach(services_);
+  const engine::Vec2 screen{static_cast<float>(options_.screenWidth), static_cast<float>(options_.screenHeight)};
+  engine::Canvas::SetScreen({screen, {{0, 0}, screen}});
   InstallGameHooks();
   runtime_.LoadLibraries(options_.contentDir);
   content_.Load(options_.contentDir);
@@ -53,7 +56,7 @@ void GameHost::Start(std::function<void()> whenLoaded) {
     if (whenLoaded_) whenLoaded_();
     return;
   }
-  sceneLoaded_ = world_->OnSceneLoaded.Listen([this](int, const std::string& name) {
+  sceneLoaded_ = world_->OnSceneLoaded.Listen([this](int, const std::string& name, engine::SceneLoadMode) {
     const std::vector<std::string>& list = content_.SceneNames();
     // The first scene replaces whatever was loaded; the others join it once it is there.
     if (name == list.front())

@@ -32,7 +32,10 @@
 #include "engine/effects/light.h"
 #include "engine/render/font_atlas.h"
 #include "engine/render/image.h"
+#include "engine/render/sprite_atlas.h"
 #include "engine/scene_render/scene_frame_builder.h"
+#include "engine/ui/canvas_frame_builder.h"
+#include "engine/ui/sprite_catalogue.h"
 #include "game/core/application_settings.h"
 #include "game/core/game_settings.h"
 
@@ -65,10 +68,19 @@ std::string SimulatorCommand() {
 // --dt and renders as fast as it can; an open-ended one steps by the real time each frame took.
 // Returns the exit status.
 int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& renderer,
-         const app::WindowOptions& windowOptions, engine::InputSource* script, app::TraceWriter& trace) {
+         const engine::FontAtlas& font, const app::WindowOptions& windowOptions, engine::InputSource* script,
+         app::TraceWriter& trace) {
   using namespace engine;
   const auto wallStart = std::chrono::steady_clock::now();
   SceneFrameBuilder builder(renderer);
+  std::vector<SpriteSource> sprites;
+  std::string spriteError;
+  const SpriteCatalogue& catalogue = host.engine().sprites();
+  if (!LoadSpritePixels(catalogue, windowOptions.spriteDir, sprites, spriteError))
+    return Fail(spriteError + " (--sprites " + windowOptions.spriteDir + ")");
+  const SpriteAtlas spriteAtlas = SpriteAtlas::Pack(sprites);
+  renderer.SetSpritePage(spriteAtlas.Pixels());
+  CanvasFrameBuilder canvases(&spriteAtlas, &catalogue, &font);
   DesktopInput desktop;
   app::WindowInputSource input(desktop, script);
   app::GameRecorder recorder;
@@ -114,6 +126,7 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
     if (host.Refusal()) return Fail(*host.Refusal(), 2);
 
     builder.Build(host.world(), TargetOf(window.Screen()), frame);
+    canvases.Build(host.world(), frame);
     renderer.BeginFrame();
     renderer.Submit(frame);
     ++frames;
@@ -184,7 +197,10 @@ int Run(int argc, char** argv) {
   engine::WindowSettings windowSettings;
   windowSettings.referenceSize = {static_cast<float>(options.screenWidth), static_cast<float>(options.screenHeight)};
   windowSettings.fullscreen = windowOptions.fullscreen;
-  if (windowOptions.frames > 0) {
+  if (windowOptions.windowSize) {
+    windowSettings.width = windowOptions.windowSize->first;
+    windowSettings.height = windowOptions.windowSize->second;
+  } else if (windowOptions.frames > 0) {
     // Measured runs and screenshots get the same image whatever the screen: half the reference.
     windowSettings.width = options.screenWidth / 2;
     windowSettings.height = options.screenHeight / 2;
@@ -216,7 +232,7 @@ int Run(int argc, char** argv) {
                     2);
     }
     const int status =
-        Play(host, *window, *renderer, windowOptions, host.options().inputFile.empty() ? nullptr : &script.source(), trace);
+        Play(host, *window, *renderer, *atlas, windowOptions, host.options().inputFile.empty() ? nullptr : &script.source(), trace);
     std::string outputError;
     return app::FinishStandardOutput(outputError) || status != 0 ? status : Fail(outputError);
   } catch (const engine::ContentError& e) {

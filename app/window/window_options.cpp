@@ -12,6 +12,8 @@ const std::vector<FlagDefinition>& WindowFlags() {
       {"shadows", "on|off", "the game's shadow setting (saved, as the options screen saves it)"},
       {"fullscreen", "", "start fullscreen (F11 switches at any time)"},
       {"record", "FILE", "record the game as played, as an input file skelvane-sim --input replays"},
+      {"sprites", "DIR", "the content's rasterised sprites (default: the build's, of content/)"},
+      {"window", "WxH", "the window's size in pixels (default: half the --screen for --frames, else the desktop's pick)"},
   };
   return flags;
 }
@@ -44,6 +46,25 @@ bool ParseWindowOptions(const std::vector<std::pair<std::string, std::string>>& 
       o.shadows = value == "on";
     } else if (name == "fullscreen") {
       o.fullscreen = true;
+    } else if (name == "sprites") {
+      if (value.empty()) {
+        error = "--sprites: expected a folder";
+        return false;
+      }
+      o.spriteDir = value;
+    } else if (name == "window") {
+      const size_t x = value.find('x');
+      int w = 0, h = 0;
+      const auto whole = [](std::string_view text, int& out) {
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc() && end == text.data() + text.size();
+      };
+      if (x == std::string::npos || !whole(std::string_view(value).substr(0, x), w) ||
+          !whole(std::string_view(value).substr(x + 1), h) || w < 16 || h < 16 || w > 16384 || h > 16384) {
+        error = fmt::format("--window: expected WIDTHxHEIGHT in pixels from 16 to 16384, e.g. 1080x1920, got \"{}\"", value);
+        return false;
+      }
+      o.windowSize = {w, h};
     } else if (name == "record") {
       if (value.empty()) {
         error = "--record: expected a file name";

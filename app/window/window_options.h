@@ -4,7 +4,9 @@
 //   --frames N             run N frames with the fixed step (--dt) as fast as they render, then quit
 //   --shadows on|off       the game's shadow setting, written as the options screen writes it
 //   --fullscreen           start fullscreen (F11 switches at any time)
+//   --sprites DIR          the rasterised sprites of the content (default: the build's, of content/)
 //   --record FILE          record the game as played (touches, keys, frame steps) as an input file
+//   --window WxH           the window's size in pixels (a screenshot's size)
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,7 +21,9 @@ struct WindowOptions {
   int frames = 0;              // 0: until the window is closed
   std::optional<bool> shadows;
   bool fullscreen = false;
+  std::string spriteDir = SKELVANE_SPRITE_DIR;
   std::string recordPath;  // empty: none
+  std::optional<std::pair<int, int>> windowSize;  // pixels; none: half the reference for --frames
 };
 
 // Frames a screenshot waits for when --frames is not given: a second of play at the default step.

@@ -9,9 +9,7 @@
 // A property is read, its driven channels replaced and written back whole, so the channels no curve
 // drives keep what game code set. Reading back can lose what was written (a rotation read as Euler
 // angles flips past 90 degrees on its middle axis; a switch reads 0 or 1), so while nothing else has
-// touched a property since its last write, the values written then stand in for what it reads; for a
-// property with readStored, "touched" is judged on its storage, so an untouched rotation is never
-// converted back to angles.
+// touched a property since its last write, the values written then stand in for what it reads.
 #include <vector>
 
 #include "engine/animation/animator_controller.h"
@@ -41,8 +39,7 @@ class AnimatedTargets final : public AnimatorTransitionListener {
     float from[AnimatedProperty::kMaxChannels] = {};  // where the running cross-fade started
     bool written = false;  // since binding
     float wrote[AnimatedProperty::kMaxChannels] = {};     // the values last written
-    float readBack[AnimatedProperty::kMaxChannels] = {};  // what the property read just after
-    float stored[AnimatedProperty::kMaxStored] = {};      // its storage just after, where it has readStored
+    float readBack[AnimatedProperty::kMaxChannels] = {};  // what it held just after (stored, or read)
   };
   // The property's values now: what was last written, unless something else has changed it since.
   static void Current(Track& track, Object& target, float* values);

@@ -19,7 +19,7 @@ bool OffersOperation(const GameObject& object, const std::string& operation) {
   return false;
 }
 
-void CallbackList::Invoke() const {
+void CallbackList::Invoke(const OperationArg& value) const {
   // Entries are read by index and none is held across a call: a callback may change the list it
   // belongs to, even make it reallocate. Once an operation is found its name is the registry's, which
   // outlives every call; the argument is copied only when it owns storage (a text).
@@ -27,7 +27,7 @@ void CallbackList::Invoke() const {
     GameObject* target = entries_[i].target.Get();
     if (!target) continue;  // gone since the content loaded: nothing to tell
     std::string_view operation = entries_[i].operation;
-    const OperationArg* arg = &entries_[i].arg;
+    const OperationArg* arg = std::holds_alternative<std::monostate>(entries_[i].arg) ? &value : &entries_[i].arg;
     OperationArg text;
     if (std::holds_alternative<std::string>(*arg)) {
       text = *arg;

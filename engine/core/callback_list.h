@@ -24,7 +24,10 @@ struct CallbackEntry {
 
 class CallbackList {
  public:
-  void Invoke() const;
+  void Invoke() const { Invoke(OperationArg{}); }
+  // The same, with the value a control reports (a slider's value, a toggle's state): entries that
+  // were authored without an argument receive it; those with one keep their own.
+  void Invoke(const OperationArg& value) const;
   void Add(GameObject& target, std::string operation, OperationArg arg = {});
   void Clear() { entries_.clear(); }
   const std::vector<CallbackEntry>& Entries() const { return entries_; }

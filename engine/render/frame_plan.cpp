@@ -116,6 +116,7 @@ void PlanFrame(const RenderFrame& frame, std::span<const uint32_t> meshTriangles
       plan.uiQuads += CountGlyphs(frame.TextOf(std::get<TextRun>(element)));
     }
   }
+  plan.uiQuads += static_cast<uint32_t>(frame.uiVertices.size() / 4);
   if (plan.uiQuads > 0) draw(2 * static_cast<int64_t>(plan.uiQuads));
 }
 

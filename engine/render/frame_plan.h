@@ -12,7 +12,7 @@
 // Draw order and one draw call each when not empty:
 //   shadow map (one per mesh with casters, soft shadows only) -> opaque meshes (one per mesh)
 //   -> blob shadows -> lines -> translucent meshes (one per mesh) -> billboards -> world quads
-//   -> UI quads and text (together, in frame order).
+//   -> UI quads and text, then the canvases' prepared quads (all together, in frame order).
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -36,7 +36,7 @@ struct FramePlan {
   std::vector<MeshBatch> batches;       // meshes that have instances, in mesh id order, plain then mirrored
   bool shadowPass = false;
   uint32_t lineTriangles = 0;           // over every valid strip
-  uint32_t uiQuads = 0;                 // UI quads plus text glyphs
+  uint32_t uiQuads = 0;                 // UI quads, text glyphs and prepared canvas quads
   RenderStats stats;                    // what executing the plan costs
 
  private:

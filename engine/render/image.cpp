@@ -2,6 +2,10 @@
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+
 
 namespace engine {
 
@@ -15,6 +19,20 @@ bool WritePng(const std::string& path, const PixelImage& image, std::string& err
     error = "cannot write '" + path + "': the file could not be created";
     return false;
   }
+  return true;
+}
+
+bool ReadPng(const std::string& path, PixelImage& image, std::string& error) {
+  int w = 0, h = 0, channels = 0;
+  unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+  if (!data) {
+    error = "cannot read '" + path + "': not a PNG file that can be read";
+    return false;
+  }
+  image.width = w;
+  image.height = h;
+  image.rgba.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  stbi_image_free(data);
   return true;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// An RGBA image in memory, 8 bits a channel, top row first (as image files store it), and PNG output.
+// An RGBA image in memory, 8 bits a channel, top row first (as image files store it), and PNG files.
 // Named apart from the UI's Image component (engine/ui/image.h), which a front end includes beside it.
 #include <cstdint>
 #include <string>
@@ -26,5 +26,7 @@ struct PixelImage {
 
 // Writes `image` as a PNG file; false with the reason in `error` when it cannot.
 bool WritePng(const std::string& path, const PixelImage& image, std::string& error);
+// Reads a PNG file as RGBA; false with the reason (naming the file) in `error` when it cannot.
+bool ReadPng(const std::string& path, PixelImage& image, std::string& error);
 
 }  // namespace engine

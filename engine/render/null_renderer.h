@@ -12,6 +12,7 @@ namespace engine {
 class NullRenderer final : public Renderer {
  public:
   MeshId CreateMesh(const MeshData& mesh) override;
+  void SetSpritePage(const PixelImage&) override {}
   void BeginFrame() override;
   void Submit(const RenderFrame& frame) override;
   const RenderStats& Stats() const override { return stats_; }

@@ -11,6 +11,7 @@ void RenderFrame::Clear() {
   worldQuads.clear();
   ui.clear();
   text.clear();
+  uiVertices.clear();
 }
 
 void RenderFrame::AddLine(std::span<const Vec3> points, float width, Color color) {

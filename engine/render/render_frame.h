@@ -105,6 +105,18 @@ struct TextRun {
 
 using UiElement = std::variant<UiQuad, TextRun>;
 
+// Which atlas a UI vertex samples: the font's coverage (drawn in the vertex colour) or the sprites'
+// colours (multiplied by it). Both are bound at once, so a whole canvas stays one draw.
+enum class UiPage : uint8_t { Font, Sprites };
+
+// One corner of a prepared UI quad; four make a quad, drawn as the triangles 0-1-2 and 0-2-3.
+struct UiVertex {
+  Vec2 position;  // reference pixels
+  Vec2 uv;        // into the page's atlas, v down
+  Color color;
+  UiPage page = UiPage::Font;
+};
+
 struct RenderFrame {
   // The whole framebuffer in pixels; everything outside camera.viewport is cleared to black bars.
   int framebufferWidth = 0;
@@ -122,6 +134,8 @@ struct RenderFrame {
   std::vector<WorldQuad> worldQuads;
   std::vector<UiElement> ui;  // drawn in order, later over earlier
   std::string text;           // the characters of every TextRun
+  // Canvas quads laid out beforehand (engine/ui), four vertices each, drawn after `ui` in order.
+  std::vector<UiVertex> uiVertices;
 
   void Clear();
   void AddLine(std::span<const Vec3> points, float width, Color color);

@@ -26,6 +26,7 @@
 // =================================================================================================
 #include <cstdint>
 
+#include "engine/render/image.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/render_frame.h"
 
@@ -46,6 +47,9 @@ class Renderer {
   virtual ~Renderer() = default;
   // Takes a copy of the mesh; the id stays valid as long as the renderer lives.
   virtual MeshId CreateMesh(const MeshData& mesh) = 0;
+  // Takes a copy of the sprite page the UI's UiPage::Sprites vertices sample (sprite_atlas.h); until
+  // one is given that page reads as opaque white.
+  virtual void SetSpritePage(const PixelImage& pixels) = 0;
   // Starts a frame and clears the stats.
   virtual void BeginFrame() = 0;
   // Draws (or counts) one frame; one Submit per BeginFrame. The frame is read during the call only.

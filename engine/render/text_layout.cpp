@@ -17,6 +17,8 @@ uint32_t CountGlyphs(std::string_view utf8) {
 
 namespace {
 
+constexpr char32_t kInlineSprite = 0xFFFC;  // the object replacement character stands in for a sprite
+
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0xA0; }
 bool IsBreakableSpace(char32_t c) { return c == ' ' || c == '\t'; }
 
@@ -29,8 +31,13 @@ void LayoutText(const FontAtlas& atlas, std::span<const TextSpan> spans, const T
   out.size = {};
   auto& chars = out.characters_;
   chars.clear();
-  for (const TextSpan& span : spans)
-    for (size_t i = 0; i < span.text.size();) chars.push_back({DecodeUtf8(span.text, i), span.style, span.color});
+  for (const TextSpan& span : spans) {
+    if (span.sprite >= 0) {
+      chars.push_back({kInlineSprite, span.style, span.color, span.sprite, span.spriteWidth});
+      continue;
+    }
+    for (size_t i = 0; i < span.text.size();) chars.push_back({DecodeUtf8(span.text, i), span.style, span.color, -1, 0});
+  }
   if (chars.empty()) return;
 
   const float scale = options.size / atlas.BakePixelHeight();
@@ -41,11 +48,12 @@ void LayoutText(const FontAtlas& atlas, std::span<const TextSpan> spans, const T
   // A tab is as wide as a space and a carriage return has no width; neither is in the atlas.
   auto advance = [&](size_t i) {
     char32_t c = chars[i].codepoint;
+    if (chars[i].sprite >= 0) return chars[i].spriteWidth * options.size;
     if (c == '\r') return 0.0f;
     return atlas.GlyphFor(chars[i].style, c == '\t' ? U' ' : c).advance * scale;
   };
   auto kerning = [&](size_t i) {
-    if (chars[i - 1].style != chars[i].style) return 0.0f;
+    if (chars[i - 1].style != chars[i].style || chars[i - 1].sprite >= 0 || chars[i].sprite >= 0) return 0.0f;
     return atlas.Kerning(chars[i].style, chars[i - 1].codepoint, chars[i].codepoint) * scale;
   };
 
@@ -90,7 +98,15 @@ void LayoutText(const FontAtlas& atlas, std::span<const TextSpan> spans, const T
     for (size_t j = lineStart; j < end; ++j) {
       if (j > lineStart) pen += kerning(j);
       const TextLayout::Character& ch = chars[j];
-      if (!IsBlank(ch.codepoint)) {
+      if (ch.sprite >= 0) {
+        PlacedGlyph placed;
+        placed.min = {pen, baseline + metrics.descent * scale};
+        placed.max = {pen + advance(j), baseline + metrics.ascent * scale};
+        placed.color = ch.color;
+        placed.character = static_cast<uint32_t>(j);
+        placed.sprite = ch.sprite;
+        out.glyphs.push_back(placed);
+      } else if (!IsBlank(ch.codepoint)) {
         const Glyph& g = atlas.GlyphFor(ch.style, ch.codepoint);
         PlacedGlyph placed;
         placed.min = {pen + g.offsetMin.x * scale, baseline - g.offsetMax.y * scale};

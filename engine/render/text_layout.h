@@ -19,10 +19,14 @@
 namespace engine {
 
 // A stretch of text in one style and colour; a rich-text parser turns markup into a list of these.
+// A span with a sprite is one inline picture instead (its text is ignored): a square box from the
+// font's descent to its ascent, `spriteWidth` font sizes wide, laid out and wrapped like a character.
 struct TextSpan {
   std::string_view text;  // UTF-8
   FontStyle style = FontStyle::Regular;
   Color color;
+  int sprite = -1;           // >= 0: the caller's number for an inline sprite
+  float spriteWidth = 1.0f;  // advance of the sprite, in font sizes
 };
 
 struct TextLayoutOptions {
@@ -37,6 +41,7 @@ struct PlacedGlyph {
   Vec2 uvMin, uvMax;   // atlas coordinates of the top-left and bottom-right corners
   Color color;
   uint32_t character = 0;  // index of its codepoint in the whole text, counting spaces and breaks
+  int sprite = -1;         // an inline sprite's number (its uv fields are then unset), or -1
 };
 
 struct TextLine {
@@ -57,6 +62,8 @@ struct TextLayout {
     char32_t codepoint;
     FontStyle style;
     Color color;
+    int sprite;
+    float spriteWidth;
   };
   std::vector<Character> characters_;  // scratch, kept to avoid allocating per layout
 };

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Animator;
+class ScrollRect;
 class Transform;
 }  // namespace engine
 
@@ -51,6 +52,8 @@ struct Extension {
   }
   // Destroys every child object (at the end of the frame, as every destruction).
   static void DestroyChildren(engine::Transform& transform);
+  // The view's normalised scroll position set to (0, 1): its content's top-left at the viewport's.
+  static void ScrollToTop(engine::ScrollRect& view);
 
   // A uniformly chosen element (index uniform in 0 .. count - 1), or null for a missing or empty
   // collection.

@@ -1,5 +1,6 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/core/extension.h"
 #include "game/core/pool_manager.h"
 
@@ -12,5 +13,7 @@ void Extension::DestroyChildren(engine::Transform& transform) {
   if (!world) return;  // a template's children belong to the content, not to a scene
   for (engine::Transform* child : transform.Children()) world->Destroy(child->gameObject());
 }
+
+void Extension::ScrollToTop(engine::ScrollRect& view) { view.SetNormalizedPosition({0, 1}); }
 
 }  // namespace game

@@ -68,7 +68,7 @@ void GameManager::OnCreate() {
   flow_.push_back(OnGameOverEvent.Listen([this] { GameOverHandler(); }));
   flow_.push_back(OnGameHidleEvent.Listen([this] { GameHidleHandler(); }));
   // The scenes that load after this one bring the Guards (and their ranks) with them.
-  sceneLoaded_ = world().OnSceneLoaded.Listen([this](int, const std::string&) { WatchGuards(); });
+  sceneLoaded_ = world().OnSceneLoaded.Listen([this](int, const std::string&, engine::SceneLoadMode) { WatchGuards(); });
 }
 
 void GameManager::OnFirstFrame() { WatchGuards(); }

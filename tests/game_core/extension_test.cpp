@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_layout.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/core/extension.h"
 
 namespace {
@@ -26,6 +31,28 @@ TEST(ToScoreFormat, FloatsAreTruncatedTowardZeroFirst) {
   EXPECT_EQ(game::Extension::ToScoreFormat(-12.9f), "-12");
   EXPECT_EQ(game::Extension::ToScoreFormat(-0.5f), "0");
   EXPECT_EQ(game::Extension::ToScoreFormat(1234.99f), "1 234");
+}
+
+TEST(ScrollToTop, BringsAScrolledListBackToItsFirstRows) {
+  engine::Canvas::SetScreen({});
+  engine::World world;
+  engine::GameObject& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  engine::GameObject& view = world.CreateObject("View", &canvas.transform());
+  view.AddComponent<engine::RectTransform>().sizeDelta = {400, 300};
+  engine::GameObject& content = world.CreateObject("Content", &view.transform());
+  engine::RectTransform& rows = content.AddComponent<engine::RectTransform>();
+  rows.anchorMin = {0, 1};
+  rows.anchorMax = {1, 1};
+  rows.pivot = {0.5f, 1};
+  rows.sizeDelta = {0, 1000};
+  rows.anchoredPosition = {0, 500};  // scrolled well down the list
+  engine::ScrollRect& scroll = view.AddComponent<engine::ScrollRect>();
+  scroll.content = &rows;
+  engine::CanvasLayout::UpdateAll(world);
+  game::Extension::ScrollToTop(scroll);
+  EXPECT_FLOAT_EQ(rows.anchoredPosition.y, 0);
+  EXPECT_FLOAT_EQ(scroll.NormalizedPosition().y, 1);
 }
 
 TEST(FirstCharToUpper, UpperFirstLowerRest) {

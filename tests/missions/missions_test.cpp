@@ -50,7 +50,7 @@ class MissionsTest : public ::testing::Test {
     o.SetActive(true);
     items = &env.world.CreateObject("ItemManager").AddComponent<game::ItemManager>();
     player = &env.world.CreateObject("Player").AddComponent<game::Player>();
-    items->OnGoldChangeEvent.Subscribe([this](int32_t before, int32_t after) {
+    onGold = items->OnGoldChangeEvent.Listen([this](int32_t before, int32_t after) {
       if (after != before) goldChanges.push_back(after - before);
     });
   }
@@ -69,6 +69,7 @@ class MissionsTest : public ::testing::Test {
   game::ItemManager* items = nullptr;
   game::Player* player = nullptr;
   std::vector<int> goldChanges;
+  engine::Subscription onGold;
 };
 
 TEST_F(MissionsTest, TheFirstGoalSetDecidesTheQuestAndNoneMeansKills) {

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 using namespace engine;
 
 namespace {
@@ -18,13 +15,11 @@ TEST(PixelImage, PngKeepsEveryPixelAndTheTopRowFirst) {
   std::string path = std::string(SKELVANE_BINARY_DIR) + "/image_test.png";
   std::string error;
   ASSERT_TRUE(WritePng(path, image, error)) << error;
-  int w = 0, h = 0, channels = 0;
-  unsigned char* read = stbi_load(path.c_str(), &w, &h, &channels, 4);
-  ASSERT_NE(read, nullptr);
-  EXPECT_EQ(w, 3);
-  EXPECT_EQ(h, 2);
-  EXPECT_EQ(std::vector<uint8_t>(read, read + w * h * 4), image.rgba);
-  stbi_image_free(read);
+  PixelImage read;
+  ASSERT_TRUE(ReadPng(path, read, error)) << error;
+  EXPECT_EQ(read.width, 3);
+  EXPECT_EQ(read.height, 2);
+  EXPECT_EQ(read.rgba, image.rgba);
   EXPECT_EQ(image.At(2, 0), (Rgba8{0, 0, 255, 255}));
   EXPECT_EQ(image.At(1, 1), (Rgba8{40, 50, 60, 128}));
 }
@@ -37,6 +32,9 @@ TEST(PixelImage, RefusesToWriteWhatItCannot) {
   PixelImage one{1, 1, {1, 2, 3, 4}};
   EXPECT_FALSE(WritePng("/nonexistent-dir/shot.png", one, error));
   EXPECT_NE(error.find("/nonexistent-dir/shot.png"), std::string::npos);
+  PixelImage none;
+  EXPECT_FALSE(ReadPng("/nonexistent-dir/sprite.png", none, error));
+  EXPECT_NE(error.find("/nonexistent-dir/sprite.png"), std::string::npos);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // Draws RenderFrames with GLES 3.0 and GLSL ES 3.00 only, so the same code serves WebGL 2. It executes
 // the frame plan of engine/render (frame_plan.h): one instanced draw per mesh for the shadow map, the
 // opaque and the translucent passes, then one draw each for blob shadows, lines, billboards, world
-// quads and the UI, whatever the number of objects.
+// quads and the UI (font and sprite pages bound together), whatever the number of objects.
 //
 // Lighting is one directional light plus ambient, computed in display colour space, so authored
 // colours show as authored in full light. Soft shadows come from a depth map fitted around the view
@@ -47,6 +47,7 @@ class Gles3Renderer final : public Renderer {
   ~Gles3Renderer() override;
 
   MeshId CreateMesh(const MeshData& mesh) override;
+  void SetSpritePage(const PixelImage& pixels) override { uiPass_.SetSpritePage(pixels); }
   void BeginFrame() override;
   void Submit(const RenderFrame& frame) override;
   const RenderStats& Stats() const override { return stats_; }

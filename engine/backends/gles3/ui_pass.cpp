@@ -11,12 +11,15 @@ constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
+layout(location = 3) in float a_page;
 uniform mat4 u_projection;
 out vec2 v_uv;
 out vec4 v_color;
+out float v_page;
 void main() {
   v_uv = a_uv;
   v_color = a_color;
+  v_page = a_page;
   gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
 }
 )";
@@ -24,11 +27,17 @@ void main() {
 constexpr const char* kFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D u_atlas;
+uniform sampler2D u_sprites;
 in vec2 v_uv;
 in vec4 v_color;
+in float v_page;
 out vec4 o_color;
 void main() {
-  o_color = vec4(v_color.rgb, v_color.a * texture(u_atlas, v_uv).r);
+  if (v_page < 0.5) {
+    o_color = vec4(v_color.rgb, v_color.a * texture(u_atlas, v_uv).r);
+  } else {
+    o_color = v_color * texture(u_sprites, v_uv);
+  }
 }
 )";
 
@@ -40,11 +49,39 @@ UiPass::UiPass(const FontAtlas& atlas)
     : atlas_(atlas), vertices_(GL_ARRAY_BUFFER), indices_(GL_ELEMENT_ARRAY_BUFFER) {
   glGenVertexArrays(1, &vertexArray_);
   glGenTextures(1, &texture_);
+  glGenTextures(1, &spriteTexture_);
 }
 
 UiPass::~UiPass() {
   glDeleteVertexArrays(1, &vertexArray_);
   glDeleteTextures(1, &texture_);
+  glDeleteTextures(1, &spriteTexture_);
+}
+
+namespace {
+
+// Mipmapped, so that text and sprites drawn at half the reference size (a 540 x 960 window) are
+// filtered from a level near their size instead of skipping texels; a few levels only, so that the
+// atlases' margins keep neighbours apart.
+void SetAtlasFiltering() {
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+void UiPass::SetSpritePage(const PixelImage& pixels) {
+  if (pixels.width <= 0 || pixels.height <= 0) return;
+  glBindTexture(GL_TEXTURE_2D, spriteTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.rgba.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  SetAtlasFiltering();
 }
 
 bool UiPass::Create(std::string& error) {
@@ -52,16 +89,18 @@ bool UiPass::Create(std::string& error) {
   if (!program_) return false;
   projection_ = program_->Uniform("u_projection");
   atlasSampler_ = program_->Uniform("u_atlas");
+  spriteSampler_ = program_->Uniform("u_sprites");
 
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas_.Width(), atlas_.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                atlas_.Coverage().data());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  SetAtlasFiltering();
+  PixelImage white;
+  white.width = white.height = 1;
+  white.rgba = {255, 255, 255, 255};
+  SetSpritePage(white);
 
   glBindVertexArray(vertexArray_);
   vertices_.Bind();
@@ -71,16 +110,18 @@ bool UiPass::Create(std::string& error) {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, page)));
   indices_.Bind();
   glBindVertexArray(0);
   return true;
 }
 
 void UiPass::AddQuad(Vec2 min, Vec2 max, Vec2 uvTopLeft, Vec2 uvBottomRight, const Color& c) {
-  staging_.push_back({{min.x, min.y}, {uvTopLeft.x, uvBottomRight.y}, {c.r, c.g, c.b, c.a}});
-  staging_.push_back({{max.x, min.y}, {uvBottomRight.x, uvBottomRight.y}, {c.r, c.g, c.b, c.a}});
-  staging_.push_back({{max.x, max.y}, {uvBottomRight.x, uvTopLeft.y}, {c.r, c.g, c.b, c.a}});
-  staging_.push_back({{min.x, max.y}, {uvTopLeft.x, uvTopLeft.y}, {c.r, c.g, c.b, c.a}});
+  staging_.push_back({{min.x, min.y}, {uvTopLeft.x, uvBottomRight.y}, {c.r, c.g, c.b, c.a}, 0});
+  staging_.push_back({{max.x, min.y}, {uvBottomRight.x, uvBottomRight.y}, {c.r, c.g, c.b, c.a}, 0});
+  staging_.push_back({{max.x, max.y}, {uvBottomRight.x, uvTopLeft.y}, {c.r, c.g, c.b, c.a}, 0});
+  staging_.push_back({{min.x, max.y}, {uvTopLeft.x, uvTopLeft.y}, {c.r, c.g, c.b, c.a}, 0});
 }
 
 void UiPass::GrowIndices(size_t quads) {
@@ -116,6 +157,9 @@ void UiPass::Draw(const RenderFrame& frame, const FramePlan& plan) {
     for (const PlacedGlyph& g : layout_.glyphs)
       AddQuad(run.position + g.min, run.position + g.max, g.uvMin, g.uvMax, g.color);
   }
+  for (const UiVertex& v : frame.uiVertices)
+    staging_.push_back({{v.position.x, v.position.y}, {v.uv.x, v.uv.y}, {v.color.r, v.color.g, v.color.b, v.color.a},
+                        v.page == UiPage::Sprites ? 1.0f : 0.0f});
   const size_t quads = staging_.size() / 4;
   GrowIndices(quads);
 
@@ -125,6 +169,10 @@ void UiPass::Draw(const RenderFrame& frame, const FramePlan& plan) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glUniform1i(atlasSampler_, 0);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, spriteTexture_);
+  glUniform1i(spriteSampler_, 1);
+  glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vertexArray_);
   vertices_.Upload(staging_.data(), staging_.size() * sizeof(Vertex));
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
