@@ -10,17 +10,18 @@
 // healing circles and snow storms are all under way in every frame: at most 0.5 ms a frame and no
 // heap allocation once warm (their objects come from the pool); shown with 1,000 invaders too.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/allocation_counter/allocation_counter.h"
 #include "app/common/engine_runtime.h"
 #include "app/common/game_host.h"
+#include "app/common/temporary_save_folder.h"
 #include "engine/camera/camera.h"
 #include "engine/core/content_library.h"
 #include "engine/core/log.h"
@@ -106,11 +107,6 @@ class SpellRota {
   std::vector<engine::Vec2> targets_;
 };
 
-struct RemovedAtExit {
-  std::filesystem::path folder;
-  ~RemovedAtExit() { std::filesystem::remove_all(folder); }
-};
-
 class Battle {
  public:
   // The spells need the game's own scene too: its settings (layers, spawn line), the spell
@@ -121,8 +117,10 @@ class Battle {
     // do not depend on which ran before it.
     engine::Random::Global().Seed(1);
     // The platform's services as the game has them, saving into a folder of this run's own.
+    std::string error;
+    if (!saveFolder_.Create(error)) throw std::runtime_error(error);
     platform::LocalServiceSettings settings;
-    settings.saveFolder = saveFolder_;
+    settings.saveFolder = saveFolder_.Path();
     services_ = platform::MakeLocalServices(settings);
     game::GamePlatform::Attach(services_);
     runtime_.LoadLibraries(kContent);
@@ -181,9 +179,7 @@ class Battle {
   size_t SpellKinds() const { return spells_ ? spells_->Kinds() : 0; }
 
  private:
-  const std::filesystem::path saveFolder_ =
-      std::filesystem::temp_directory_path() / ("skelvane-bench-" + std::to_string(::getpid()));
-  const RemovedAtExit removeSaveFolder_{saveFolder_};
+  app::TemporarySaveFolder saveFolder_;
   platform::Services services_;
   app::EngineRuntime runtime_;  // the game's engine systems, with no input and no sound device
   engine::ContentLibrary content_;
