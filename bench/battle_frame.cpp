@@ -49,10 +49,11 @@ const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_pa
 constexpr float kDt = 1.0f / 60.0f;
 // Warm means every kind has died and come back, and the pools hold what the busiest moment so far
 // needed: at least this long, and then until a stretch this long has allocated nothing (the pools
-// grow only at a new peak of objects under way, rarer the longer the battle runs).
+// grow only at a new peak of objects under way). At most three minutes: the scene's own timed spawns
+// quicken as the battle goes on, so a longer battle is not the same battle.
 constexpr int kWarmFrames = 60 * 40;
-constexpr int kQuietFrames = 60 * 30;
-constexpr int kMostWarmFrames = 60 * 600;
+constexpr int kQuietFrames = 60 * 20;
+constexpr int kMostWarmFrames = 60 * 180;
 const char* const kKinds[] = {"Footman", "Spearman", "Raider", "Giant", "Ram"};
 // Every spell is cast again this often, the kinds a few frames apart, whether or not its cooldown has
 // run: sooner than a ray or a bolt ends, so each kind always has an effect under way. The snow storm
