@@ -1,5 +1,6 @@
 # One static library per subsystem folder: every .cpp below the folder belongs to it, so adding a
 # file never means editing a list, and two subsystems grow side by side without touching one file.
+# A child folder with a CMakeLists.txt of its own is a library of its own and is left out.
 function(skelvane_module target)
   skelvane_device_module(${target} ${ARGN})
   if(TARGET ${target})
@@ -11,6 +12,16 @@ endfunction()
 # executables never link a device library; the windowed ones name the backends they use.
 function(skelvane_device_module target)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE own_libraries CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(own ${own_libraries})
+    get_filename_component(own_folder ${own} DIRECTORY)
+    foreach(source ${sources})
+      string(FIND "${source}" "${own_folder}/" at)
+      if(at EQUAL 0)
+        list(REMOVE_ITEM sources ${source})
+      endif()
+    endforeach()
+  endforeach()
   if(NOT sources)
     return()  # a folder still being started holds no sources yet
   endif()

@@ -6,8 +6,12 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${SKELVANE_BUILD_DIR:-$root/build}"
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh"
-# Until the waves come, the battle's invaders are released by a script (README, 'The game in a window').
-battle=(--survival --input "$root/scripts/watch-battle.jsonl")
+# Until the menus come, the game starts straight into a battle: mission 1 unless the arguments pick
+# another (--mission N, --survival; README, 'The game in a window').
+battle=(--mission 1)
+for arg in "$@"; do
+  case "$arg" in --mission|--mission=*|--survival) battle=() ;; esac
+done
 if [ -x "$build/app/window/skelvane" ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$build/app/window/skelvane" "${battle[@]}" "$@"
 fi

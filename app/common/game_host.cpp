@@ -1,10 +1,13 @@
 #include "app/common/game_host.h"
 
 #include "app/common/game_wiring.h"
+#include "app/common/spell_choices.h"
 #include "app/common/store_notices_content.h"
+#include "engine/input/screen.h"
 #include "engine/core/random.h"
 #include "engine/ui/canvas.h"
 #include "game/core/game_platform.h"
+#include "game/spells/spell_catalogue_check.h"
 
 namespace app {
 
@@ -36,6 +39,9 @@ void GameHost::Prepare() {
   runtime_.LoadLibraries(options_.contentDir);
   content_.Load(options_.contentDir);
   content_.ValidateScenes();
+  game::CheckSpellEntities(content_);
+  ApplySpellChoices(options_, content_);
+  engine::Screen::SetReferenceSize({static_cast<float>(options_.screenWidth), static_cast<float>(options_.screenHeight)});
   world_ = std::make_unique<engine::World>();
   world_->SetSceneSource(&content_);
   runtime_.Attach(*world_);

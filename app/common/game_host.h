@@ -33,8 +33,9 @@ class GameHost {
   ~GameHost();
 
   // Takes the save folder, makes the services and loads the content (throws StartupError, or
-  // engine::ContentError for bad content), without loading a scene yet, so that observers can
-  // subscribe first.
+  // engine::ContentError for bad content), saves the spell choices the options ask for (throws
+  // RunRefused for an unknown spell), without loading a scene yet, so that observers can subscribe
+  // first.
   void Prepare();
   // Starts loading the first scene of the scene list on its own; once it has loaded, the others are
   // added, in list order. Each builds over the following frames (a few objects a frame), so no scene
@@ -43,6 +44,10 @@ class GameHost {
   void Start(std::function<void()> whenLoaded = {});
   // Whether every scene of the list has loaded.
   bool Loaded() const { return loaded_; }
+  // Ends the run as refused, for what can only be judged once the scenes have loaded (a locked
+  // mission): the frame loops stop, and the executable says why and exits as for a bad flag.
+  void Refuse(std::string message) { refusal_ = std::move(message); }
+  const std::optional<std::string>& Refusal() const { return refusal_; }
 
   engine::World& world() { return *world_; }
   engine::ContentLibrary& content() { return content_; }
@@ -65,6 +70,7 @@ class GameHost {
   std::function<void()> whenLoaded_;
   size_t scenesToLoad_ = 0;
   bool loaded_ = false;
+  std::optional<std::string> refusal_;
 };
 
 // Every library's types, once per process.

@@ -4,10 +4,13 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/battlefield/battlefield.h"
 #include "game/battlefield/guard.h"
 #include "game/battlefield/killable.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_settings.h"
+#include "game/progression/player/player.h"
+#include "game/progression/player/stats_manager.h"
 #include "game/services/audio_manager.h"
 
 namespace app {
@@ -49,12 +52,35 @@ void ConnectSettingsToDefenders(game::GameSettingsHooks& hooks) {
   };
 }
 
+double Tally(platform::ObscuredFloat game::Player::*field) {
+  const game::Player* player = game::Player::Instance();
+  return player ? static_cast<double>(player->*field) : 0.0;
+}
+
+void ConnectGameFlowToTally(game::GameFlowHooks& hooks) {
+  hooks.score = [] { return Tally(&game::Player::Score); };
+  hooks.goldsWin = [] { return Tally(&game::Player::GoldsWin); };
+  hooks.experienceWin = [] { return Tally(&game::Player::ExperienceWin); };
+  hooks.playedSeconds = [] {
+    const game::StatsManager* stats = game::StatsManager::Instance();
+    return stats ? static_cast<double>(stats->PlayedTime) : 0.0;
+  };
+}
+
+void ConnectBattlefieldToTally(game::BattlefieldHooks& hooks) {
+  hooks.addScore = [](const game::Loot& loot) {
+    if (game::Player* player = game::Player::Instance()) player->AddScore(loot);
+  };
+}
+
 }  // namespace
 
 void InstallGameHooks() {
   ConnectGameFlowToDefenders(game::GameManager::Hooks);
   ConnectGameFlowToSound(game::GameManager::Hooks);
+  ConnectGameFlowToTally(game::GameManager::Hooks);
   ConnectSettingsToDefenders(game::GameSettings::Hooks);
+  ConnectBattlefieldToTally(game::Battlefield::Hooks);
 }
 
 }  // namespace app

@@ -10,8 +10,14 @@
 #include "engine/ui/register.h"
 #include "game/battlefield/register_battlefield.h"
 #include "game/core/register_core.h"
+#include "game/gestures/register_gestures.h"
+#include "game/missions/register_missions.h"
+#include "game/progression/items/register_items.h"
+#include "game/progression/player/register_player.h"
 #include "game/progression/register_progression.h"
 #include "game/services/register_services.h"
+#include "game/spells/register_spell_effects.h"
+#include "game/spells/register_spells.h"
 
 namespace app {
 
@@ -33,6 +39,12 @@ void RegisterAllTypes() {
   game::RegisterProgressionTypes(r);
   game::RegisterServicesTypes(r);
   game::RegisterBattlefieldTypes(r);
+  game::RegisterMissionsTypes(r);
+  game::RegisterItemTypes(r);
+  game::RegisterPlayerTypes(r);
+  game::RegisterGestureTypes(r);
+  game::RegisterSpellTypes(r);
+  game::RegisterSpellEffectTypes(r);
 }
 
 }  // namespace app

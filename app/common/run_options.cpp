@@ -29,7 +29,8 @@ const std::vector<FlagDefinition>& CommonFlags() {
       {"dt", "SECONDS", fmt::format("the fixed frame step, at most {:g} (default: 1/60)", static_cast<double>(kMaxFrameStep))},
       {"max-seconds", "S", "game time to run at most (default: 120; a recorded game plays all its frames)"},
       {"mission", "N", "play mission N"},
-      {"survival", "", "play survival"},
+      {"survival", "", "play survival (open once mission 5 is won)"},
+      {"unlock-all", "", "play any mission, or survival, whatever the saved progress"},
       {"player", "KIND", "idle, bot or script (default: idle)"},
       {"input", "FILE", "scripted touches, gestures and spawns, or a recorded game (JSON lines)"},
       {"trace", "FILE", "event trace as JSON lines, - for standard output (default: none)"},
@@ -38,6 +39,8 @@ const std::vector<FlagDefinition>& CommonFlags() {
       {"now", "ISO-8601", "the current UTC time, e.g. 2026-01-02T03:04:05Z (default: the system clock)"},
       {"offline", "", "no internet connection"},
       {"ads", "MODE", "rewarded ads: ready, not-ready or skip (default: ready)"},
+      {"rank", "SPELL=RANK", "own a spell at rank 0 (not owned) to 3; repeatable"},
+      {"active", "SPELL", "make a spell the active one of its collection (owned at rank 1 at least); repeatable"},
       {"help", "", "this text"},
   };
   return flags;
@@ -152,6 +155,8 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagDefinition>& e
       o.mission = n;
     } else if (name == "survival") {
       o.survival = true;
+    } else if (name == "unlock-all") {
+      o.unlockAll = true;
     } else if (name == "player") {
       if (value == "idle") o.player = PlayerKind::Idle;
       else if (value == "bot") o.player = PlayerKind::Bot;
@@ -191,6 +196,15 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagDefinition>& e
         return false;
       }
       o.ads = parsed.Value();
+    } else if (name == "rank") {
+      size_t eq = value.rfind('=');
+      int rank = -1;
+      if (eq == std::string::npos || eq == 0 || !ParseInt(value.substr(eq + 1), rank) || rank < 0 || rank > 3)
+        return bad("SPELL=RANK with a rank from 0 to 3");
+      o.spellRanks.emplace_back(value.substr(0, eq), rank);
+    } else if (name == "active") {
+      if (value.empty()) return bad("a spell's key");
+      o.activeSpells.push_back(value);
     }
   }
   if (o.mission && o.survival) {

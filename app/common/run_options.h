@@ -3,7 +3,9 @@
 // once added; a bad flag or value is refused with a clear message, never guessed at.
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ads/ads_mode.h"
@@ -24,6 +26,7 @@ struct RunOptions {
   bool maxSecondsGiven = false;
   std::optional<int> mission;  // none: survival or menus
   bool survival = false;
+  bool unlockAll = false;  // locked missions and survival are played all the same
   PlayerKind player = PlayerKind::Idle;
   std::string inputFile;
   std::string traceFile;  // "-" is standard output
@@ -33,6 +36,16 @@ struct RunOptions {
   std::optional<platform::UtcTime> now;  // the injectable clock's start; none: the system clock
   bool offline = false;
   platform::AdsMode ads = platform::AdsMode::Ready;
+  // --rank <spell>=<rank> and --active <spell>, in order of appearance: saved before the first scene
+  // loads, as if the spell book had bought and chosen them. Spells are named by their Key.
+  std::vector<std::pair<std::string, int>> spellRanks;
+  std::vector<std::string> activeSpells;
+};
+
+// A run the options ask for that the content cannot give (an unknown spell): refused like a bad flag.
+class RunRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 struct FlagDefinition {

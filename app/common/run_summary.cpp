@@ -3,25 +3,32 @@
 #include <cmath>
 #include <functional>
 
-#include "game/battlefield/battlefield.h"
-#include "game/battlefield/guard.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_state.h"
+#include "game/progression/items/item_manager.h"
+#include "game/progression/player/player.h"
 
 namespace app {
 namespace {
 
 double Tally(const std::function<double()>& hook) { return hook ? hook() : 0.0; }
 
+// The player's level, experience and gold balance as the run leaves them: after the battle's banking.
+nlohmann::ordered_json PlayerAfterBanking() {
+  nlohmann::ordered_json player = nlohmann::ordered_json::object();
+  if (const game::Player* tally = game::Player::Instance()) {
+    player["level"] = tally->Experience.Level;
+    player["exp"] = tally->Experience.CurrExp;
+  }
+  if (const game::ItemManager* items = game::ItemManager::Instance()) player["gold"] = items->GetGold();
+  return player;
+}
+
 }  // namespace
 
 RunSummary::RunSummary() {
   onState_ = game::GameManager::State.Changed.Listen([this](game::GameState state) {
     if (state == game::GameState::GAME_OVER && !outcome_) outcome_ = ReadOutcome();
-  });
-  onDied_ = game::Battlefield::OnDied.Listen([this](game::Killable& dead) {
-    if (!dynamic_cast<game::Guard*>(&dead) && dead.LastDammageSource() == game::Killable::DammageSource::Player)
-      ++kills_;
   });
 }
 
@@ -46,13 +53,18 @@ nlohmann::ordered_json RunSummary::Summary(const RunOptions& o, const engine::Ti
     summary["score"] = std::trunc(outcome_->score);
     summary["gold"] = std::trunc(outcome_->goldsWin);
     summary["experience"] = std::trunc(outcome_->experienceWin);
+    summary["gold_won"] = std::trunc(outcome_->goldsWin);
+    summary["exp_won"] = std::trunc(outcome_->experienceWin);
   } else {
     // A battle still running when the run ended reports the stars it holds.
     game::GameManager* manager = game::GameManager::Instance();
     const bool inBattle = game::GameManager::State == game::GameState::PLAY && manager;
     summary["stars"] = inBattle ? nlohmann::ordered_json(static_cast<int>(manager->Stars)) : nlohmann::ordered_json();
   }
-  summary["kills"] = kills_;
+  // Invaders killed with loot in the battle, as the tally counts them.
+  const game::Player* player = game::Player::Instance();
+  summary["kills"] = player ? static_cast<int>(player->Kill) : 0;
+  summary["player"] = PlayerAfterBanking();
   summary["game_time"] = std::round(time.time * 1000.0) / 1000.0;
   summary["frames"] = time.frameCount;
   summary["wall_ms"] = wallMs;

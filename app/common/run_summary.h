@@ -1,8 +1,9 @@
 #pragma once
 // The one-line summary of a run (--json): mode, mission, result, stars, score, kills, gold and
-// experience won, game time, frames and wall-clock milliseconds. It listens from its construction on;
-// the battle's result is read as the game-over state is entered, after the mission manager has
-// judged it and before any later frame can change the stars.
+// experience won, the player's level, experience and gold after banking, game time, frames and
+// wall-clock milliseconds. It listens from its construction on; the battle's result is read as the
+// game-over state is entered, after the mission manager has judged it and before any later frame can
+// change the stars.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -34,9 +35,7 @@ class RunSummary {
   static BattleOutcome ReadOutcome();
 
   std::optional<BattleOutcome> outcome_;
-  // The player's kills: invaders that fell to the player's damage (a spell), not to a Guard.
-  int kills_ = 0;
-  engine::Subscription onState_, onDied_;
+  engine::Subscription onState_;
 };
 
 }  // namespace app

@@ -6,15 +6,18 @@
 #include <exception>
 #include <string>
 
+#include "app/common/battle_start.h"
 #include "app/common/battlefield_trace_hooks.h"
+#include "app/common/bot_player.h"
 #include "app/common/game_host.h"
 #include "app/common/game_input_script.h"
-#include "app/common/provisional_battle_start.h"
 #include "app/common/run_options.h"
 #include "app/common/standard_output.h"
 #include "app/common/temporary_save_folder.h"
+#include "app/common/spell_trace_hooks.h"
 #include "app/common/trace.h"
 #include "app/common/trace_hooks.h"
+#include "app/sim/progression_flags.h"
 #include "app/sim/sim_run.h"
 #include "engine/core/content_error.h"
 
@@ -33,16 +36,17 @@ int Run(int argc, char** argv) {
   app::RunOptions options;
   std::vector<std::pair<std::string, std::string>> extra;
   std::string error;
-  if (!app::ParseRunOptions(argc, argv, {}, options, extra, error)) {
+  const std::vector<app::FlagDefinition>& simFlags = app::ProgressionFlags();
+  if (!app::ParseRunOptions(argc, argv, simFlags, options, extra, error)) {
     if (error == "help") {
-      std::fputs(app::UsageText(kProgram, {}, "a fresh temporary folder, removed at exit").c_str(), stdout);
+      std::fputs(app::UsageText(kProgram, simFlags, "a fresh temporary folder, removed at exit").c_str(), stdout);
       return app::FinishStandardOutput(error) ? 0 : Say(1, error);
     }
     return Refuse(error + "\n(see skelvane-sim --help)");
   }
-  // Refused rather than run idle: a run asked for a bot must not pass as one it did not get.
-  if (options.player == app::PlayerKind::Bot)
-    return Refuse("--player bot: the bot plays by casting spells, which this build does not have yet");
+  app::ProgressionSetup progression;
+  for (const auto& [name, value] : extra)
+    if (!app::ParseProgressionFlag(name, value, progression, error)) return Refuse(error);
   app::TraceWriter trace;
   if (!trace.Open(options.traceFile, error)) return Refuse(error);
   // A run without a save folder of its own never touches the player's.
@@ -65,16 +69,27 @@ int Run(int argc, char** argv) {
       }
       host.engine().SetInputSource(&script.source());
     }
+    app::BotPlayer bot(options.inputFile.empty() ? nullptr : &script.source());
+    if (options.player == app::PlayerKind::Bot) host.engine().SetInputSource(&bot);
     app::TraceHooks hooks(host, trace);
     app::BattlefieldTraceHooks battleHooks(trace);
-    host.Start([&options] { app::StartRequestedBattle(options); });
+    if (!app::SaveProgressionSetup(progression, host.content(), error)) return Refuse(error);
+    app::SpellTraceHooks spellHooks(trace);
+    host.Start([&host, &progression] {
+      app::ChoosePotions(progression);
+      std::string refusal;
+      if (!app::StartRequestedBattle(host.options(), refusal)) host.Refuse(refusal);
+    });
     app::SimRun run(host, script.RecordedSteps());
     summary = run.Run();
     host.engine().SetInputSource(nullptr);
+    if (host.Refusal()) return Refuse(*host.Refusal());
   } catch (const engine::ContentError& e) {
     return Say(3, std::string("bad content: ") + e.what());
   } catch (const app::StartupError& e) {
     return Say(1, e.what());
+  } catch (const app::RunRefused& e) {
+    return Refuse(e.what());
   }
   if (!trace.Finish(error)) return Say(1, error);
   if (options.json) std::printf("%s\n", summary.dump().c_str());

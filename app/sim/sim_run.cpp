@@ -18,10 +18,10 @@ nlohmann::ordered_json SimRun::Run() {
   // The frame in which the battle ends runs to its end, so its late step and analytics are complete.
   if (recorded_.empty()) {
     const auto frames = static_cast<uint64_t>(std::ceil(o.maxSeconds / o.dt - 1e-9));
-    for (uint64_t i = 0; i < frames && !summary.BattleOver(); ++i) host_.Step(static_cast<float>(o.dt));
+    for (uint64_t i = 0; i < frames && !summary.BattleOver() && !host_.Refusal(); ++i) host_.Step(static_cast<float>(o.dt));
   } else {
     // As the window played it: the focus change first, then the frame.
-    for (size_t i = 0; i < recorded_.size() && !summary.BattleOver(); ++i) {
+    for (size_t i = 0; i < recorded_.size() && !summary.BattleOver() && !host_.Refusal(); ++i) {
       if (recorded_[i].focusLost) focus.FocusLost(world);
       if (recorded_[i].focusGained) focus.FocusGained(world);
       host_.Step(recorded_[i].seconds);

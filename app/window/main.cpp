@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "app/common/battle_start.h"
 #include "app/common/battlefield_trace_hooks.h"
 #include "app/common/focus_pause.h"
 #include "app/common/game_host.h"
 #include "app/common/game_input_script.h"
-#include "app/common/provisional_battle_start.h"
 #include "app/common/run_options.h"
 #include "app/common/run_summary.h"
+#include "app/common/spell_trace_hooks.h"
 #include "app/common/standard_output.h"
 #include "app/common/temporary_save_folder.h"
 #include "app/common/trace.h"
@@ -92,9 +93,11 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
   host.engine().SetMixesItself(!audio.IsOpen());
   app::TraceHooks hooks(host, trace);
   app::BattlefieldTraceHooks battleHooks(trace);
+  app::SpellTraceHooks spellHooks(trace);
   app::RunSummary summary;  // as the simulator, from the first scene on
   host.Start([&host, &windowOptions] {
-    app::StartRequestedBattle(host.options());
+    std::string refusal;
+    if (!app::StartRequestedBattle(host.options(), refusal)) host.Refuse(refusal);
     if (windowOptions.shadows) {
       // As the options screen does; a scene without the game's settings still gets the lights switched.
       game::GameSettings::SetShadow(*windowOptions.shadows);
@@ -120,6 +123,7 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
     if (events.focusGained) focus.FocusGained(host.world());
     recorder.BeginFrame(host.world().time().unscaledTime, {step, events.focusLost, events.focusGained});
     host.Step(step);
+    if (host.Refusal()) return Fail(*host.Refusal(), 2);
 
     builder.Build(host.world(), TargetOf(window.Screen()), frame);
     canvases.Build(host.world(), frame);
@@ -201,7 +205,7 @@ int Run(int argc, char** argv) {
   auto window = engine::SdlWindow::Open(windowSettings, error);
   if (!window)
     return Fail(error + "\nTo watch a battle without a display, run the headless simulator:\n  " + SimulatorCommand() +
-                " --survival --max-seconds 60 --trace - --json");
+                " --mission 1 --max-seconds 60 --trace - --json");
   auto atlas = engine::FontAtlas::Bake(engine::DefaultFontAtlasSettings(), error);
   if (!atlas) return Fail(error);
   auto renderer = engine::Gles3Renderer::Create(*atlas, {}, error);
@@ -231,6 +235,8 @@ int Run(int argc, char** argv) {
   } catch (const engine::ContentError& e) {
     return Fail(std::string("bad content: ") + e.what(), 3);
   } catch (const app::StartupError& e) {
+    return Fail(e.what());
+  } catch (const app::RunRefused& e) {
     return Fail(e.what());
   }
 }

@@ -189,7 +189,10 @@ class ControllerReader {
     AnimationEvent event;
     const json* time = Member(e, "time");
     if (!time) Fail(where, Join(prefix, "time"), "missing");
-    event.time = Number(*time, where, Join(prefix, "time"), {0, length});
+    // Compared in single precision, as the clip keeps both: an event written at the clip's end stays in.
+    event.time = Number(*time, where, Join(prefix, "time"), {0, kMaxClipSeconds});
+    if (event.time > length)
+      Fail(where, Join(prefix, "time"), fmt::format("expected a time within the clip, 0 to {} seconds, got {}", length, event.time));
     const json* op = Member(e, "operation");
     if (!op) Fail(where, Join(prefix, "operation"), "missing");
     event.operation = Text(*op, where, Join(prefix, "operation"));

@@ -155,6 +155,7 @@ class FileBuilder : public LoadContext {
     object_ = asset.folder + "/" + asset.name;
     try {
       LoadFields(type, entry, &asset, *this, {"type"});
+      asset.Validate();
     } catch (const FieldError& e) {
       SplitAndFail(e.what());
     }

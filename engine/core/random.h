@@ -1,6 +1,8 @@
 #pragma once
 // The one seedable random source of the game: a battle is reproducible from its seed and its input.
-// Game code draws only from Random::Global(); never from std::random_device or the clock.
+// Game code draws only from Random::Global(), never from std::random_device or the clock; a look whose
+// amount depends on the battle's tally (the coin spray) keeps a seeded stream of its own instead, so it
+// cannot change the battle.
 #include <cstdint>
 
 namespace engine {

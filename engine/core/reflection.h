@@ -25,6 +25,7 @@ namespace engine {
 
 class Component;
 class DataAsset;
+class PolymorphicRecord;
 class LoadContext;
 class CloneContext;
 struct TypeInfo;
@@ -61,6 +62,8 @@ struct TypeInfo {
   std::vector<OperationInfo> operations;
   std::function<std::unique_ptr<Component>()> makeComponent;
   std::function<std::unique_ptr<DataAsset>()> makeAsset;
+  // Records deriving from PolymorphicRecord, so that a RecordList can hold them by class name.
+  std::function<std::unique_ptr<PolymorphicRecord>()> makeRecord;
 
   // Own fields first, then the base chain's; null if none of that name.
   const FieldInfo* FindField(std::string_view field) const;

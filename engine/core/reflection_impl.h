@@ -4,6 +4,7 @@
 
 #include "engine/core/field_codecs.h"
 #include "engine/core/log.h"
+#include "engine/core/polymorphic_record.h"
 
 namespace engine {
 
@@ -65,6 +66,8 @@ TypeBuilder<C> TypeRegistry::Asset(const std::string& name) {
 template <typename C>
 TypeBuilder<C> TypeRegistry::Record(const std::string& name) {
   TypeInfo& info = Add(name, TypeKind::Record, typeid(C));
+  if constexpr (std::is_base_of_v<PolymorphicRecord, C> && std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
+    info.makeRecord = [] { return std::unique_ptr<PolymorphicRecord>(new C()); };
   return TypeBuilder<C>(*this, info);
 }
 

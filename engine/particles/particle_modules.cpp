@@ -31,4 +31,20 @@ void CheckRecord(const ParticleShape& s) {
     throw FieldError(fmt::format("ParticleShape.Angle: must be 0 or more and below 90 degrees, got {}", s.angleDegrees));
 }
 
+void CheckRecord(const ParticleOverLifetime& o) {
+  if (!(o.sizeAtBirth >= 0))
+    throw FieldError(fmt::format("ParticleOverLifetime.SizeAtBirth: must be 0 or more, got {}", o.sizeAtBirth));
+  if (!(o.sizeAtDeath >= 0))
+    throw FieldError(fmt::format("ParticleOverLifetime.SizeAtDeath: must be 0 or more, got {}", o.sizeAtDeath));
+}
+
+Color ParticleOverLifetime::ColorAt(Color startColor, float ageFraction) const {
+  const Color factor = Lerp(colorAtBirth, colorAtDeath, ageFraction);
+  return {startColor.r * factor.r, startColor.g * factor.g, startColor.b * factor.b, startColor.a * factor.a};
+}
+
+float ParticleOverLifetime::SizeAt(float startSize, float ageFraction) const {
+  return startSize * Lerp(sizeAtBirth, sizeAtDeath, ageFraction);
+}
+
 }  // namespace engine

@@ -5,6 +5,8 @@
 //                "Bursts": [{"Time": 0, "Count": 30}], "MaxParticles": 200}
 //   "Start":    {"Lifetime": [0.8, 1.2], "Speed": 4, "Size": 0.3, "Color": "#FFD24A"}
 //   "Shape":    {"Kind": "Cone", "Radius": 0.2, "Angle": 20}
+//   "OverLifetime": {"ColorAtBirth": "#FFFFFF", "ColorAtDeath": "#FF400000",
+//                    "SizeAtBirth": 1, "SizeAtDeath": 0.2}
 //
 // Keys left out keep the defaults below. Each group is checked as a whole when it loads (a burst
 // after the end of the duration, a lifetime of 0, a maximum of no particles are refused), so a
@@ -64,10 +66,24 @@ struct ParticleShape {
   float angleDegrees = 25.0f;   // cone only: the widest angle from forward, below 90
 };
 
+// How a particle changes as it ages: its start colour and start size are multiplied by factors that
+// run in a straight line from birth to death, so a spark can fade out, cool from white to red, or
+// shrink to nothing. The defaults change nothing.
+struct ParticleOverLifetime {
+  Color colorAtBirth;  // multiplies the start colour, alpha included
+  Color colorAtDeath;
+  float sizeAtBirth = 1.0f;  // multiplies the start size; 0 or more
+  float sizeAtDeath = 1.0f;
+
+  Color ColorAt(Color startColor, float ageFraction) const;
+  float SizeAt(float startSize, float ageFraction) const;
+};
+
 // Each throws FieldError naming the offending field.
 void CheckRecord(const ParticleEmission& emission);
 void CheckRecord(const ParticleStart& start);
 void CheckRecord(const ParticleShape& shape);
+void CheckRecord(const ParticleOverLifetime& overLifetime);
 
 // Loads a registered record field by field, then checks it as a whole.
 template <typename T>
@@ -92,5 +108,7 @@ template <>
 struct FieldTraits<ParticleStart> : CheckedRecordCodec<ParticleStart> {};
 template <>
 struct FieldTraits<ParticleShape> : CheckedRecordCodec<ParticleShape> {};
+template <>
+struct FieldTraits<ParticleOverLifetime> : CheckedRecordCodec<ParticleOverLifetime> {};
 
 }  // namespace engine

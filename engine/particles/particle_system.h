@@ -57,6 +57,7 @@ class ParticleSystem : public Component {
   ParticleEmission emission;
   ParticleStart start;
   ParticleShape shape;
+  ParticleOverLifetime overLifetime;
   float gravityModifier = 0;  // 1 falls as a stone does, 0 floats, below 0 rises
   ParticleSpace simulationSpace = ParticleSpace::World;
   CallbackList onStopped;  // called after Stopped
@@ -84,6 +85,9 @@ class ParticleSystem : public Component {
   // ---- state --------------------------------------------------------------------------------------
   std::span<const Particle> LiveParticles() const { return particles_; }
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
+  // What a live particle looks like now: its start colour and size as they have changed with its age.
+  Color CurrentColor(const Particle& p) const { return overLifetime.ColorAt(p.startColor, AgeFraction(p)); }
+  float CurrentSize(const Particle& p) const { return overLifetime.SizeAt(p.startSize, AgeFraction(p)); }
   bool IsPlaying() const { return playing_; }
   bool IsEmitting() const { return emitting_; }
   // Emitting or holding live particles: what Stopped waits for the end of.
@@ -112,6 +116,10 @@ class ParticleSystem : public Component {
   void AgeAndMove(float deltaSeconds);
   void ReserveStorage();
   int Room() const;
+  // 0 at birth, 1 at death.
+  static float AgeFraction(const Particle& p) {
+    return p.startLifetime > 0 ? Clamp01(1.0f - p.remainingLifetime / p.startLifetime) : 1.0f;
+  }
 
   std::vector<Particle> particles_;
   float emissionTime_ = 0;

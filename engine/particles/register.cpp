@@ -23,10 +23,16 @@ void RegisterParticleTypes(TypeRegistry& registry) {
       .Field("Kind", &ParticleShape::kind)
       .Field("Radius", &ParticleShape::radius)
       .Field("Angle", &ParticleShape::angleDegrees);
+  registry.Record<ParticleOverLifetime>("ParticleOverLifetime")
+      .Field("ColorAtBirth", &ParticleOverLifetime::colorAtBirth)
+      .Field("ColorAtDeath", &ParticleOverLifetime::colorAtDeath)
+      .Field("SizeAtBirth", &ParticleOverLifetime::sizeAtBirth)
+      .Field("SizeAtDeath", &ParticleOverLifetime::sizeAtDeath);
   registry.Component<ParticleSystem>("ParticleSystem")
       .Field("Emission", &ParticleSystem::emission)
       .Field("Start", &ParticleSystem::start)
       .Field("Shape", &ParticleSystem::shape)
+      .Field("OverLifetime", &ParticleSystem::overLifetime)
       .Field("GravityModifier", &ParticleSystem::gravityModifier)
       .Field("SimulationSpace", &ParticleSystem::simulationSpace)
       .Field("OnStopped", &ParticleSystem::onStopped)

@@ -13,6 +13,9 @@ Bucket BucketOf(const MeshInstance& instance) {
   return instance.castsShadow ? kCaster : kOpaque;
 }
 
+// Each mesh has two groups of buckets: plain instances, then mirrored ones.
+size_t GroupOf(const MeshInstance& instance) { return instance.mesh.index * 2 + (IsMirrored(instance.world) ? 1 : 0); }
+
 }  // namespace
 
 bool IsValidStrip(const RenderFrame& frame, const LineStrip& strip) {
@@ -21,41 +24,51 @@ bool IsValidStrip(const RenderFrame& frame, const LineStrip& strip) {
 
 uint32_t StripTriangles(const LineStrip& strip) { return strip.pointCount >= 2 ? 2 * (strip.pointCount - 1) : 0; }
 
+bool IsMirrored(const Mat4& world) {
+  const auto& m = world.m;
+  const float det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                    m[1][0] * (m[0][1] * m[2][2] - m[0][2] * m[2][1]) +
+                    m[2][0] * (m[0][1] * m[1][2] - m[0][2] * m[1][1]);
+  return det < 0;
+}
+
 void PlanFrame(const RenderFrame& frame, std::span<const uint32_t> meshTriangles, FramePlan& plan) {
   plan.instanceOrder.clear();
   plan.batches.clear();
   plan.stats = {};
   RenderStats& stats = plan.stats;
 
-  // Counting sort of the instances into (mesh, bucket) ranges.
+  // Counting sort of the instances into (mesh, side, bucket) ranges.
   const size_t meshCount = meshTriangles.size();
+  const size_t groupCount = meshCount * 2;
   auto& start = plan.bucketStart_;
-  start.assign(meshCount * kBuckets + 1, 0);
+  start.assign(groupCount * kBuckets + 1, 0);
   for (const MeshInstance& instance : frame.meshes) {
     if (instance.mesh.index >= meshCount) {
       ++stats.rejectedItems;
       continue;
     }
-    ++start[instance.mesh.index * kBuckets + BucketOf(instance) + 1];
+    ++start[GroupOf(instance) * kBuckets + BucketOf(instance) + 1];
   }
   for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
   plan.instanceOrder.resize(start.back());
-  for (size_t m = 0; m < meshCount; ++m) {
-    uint32_t first = start[m * kBuckets];
-    uint32_t total = start[(m + 1) * kBuckets] - first;
+  for (size_t g = 0; g < groupCount; ++g) {
+    uint32_t first = start[g * kBuckets];
+    uint32_t total = start[(g + 1) * kBuckets] - first;
     if (total == 0) continue;
     MeshBatch batch;
-    batch.mesh = MeshId{static_cast<uint32_t>(m)};
+    batch.mesh = MeshId{static_cast<uint32_t>(g / 2)};
+    batch.mirrored = g % 2 == 1;
     batch.first = first;
-    batch.casterCount = start[m * kBuckets + kOpaque] - first;
-    batch.opaqueCount = start[m * kBuckets + kTranslucent] - first;
+    batch.casterCount = start[g * kBuckets + kOpaque] - first;
+    batch.opaqueCount = start[g * kBuckets + kTranslucent] - first;
     batch.translucentCount = total - batch.opaqueCount;
     plan.batches.push_back(batch);
   }
   for (uint32_t i = 0; i < frame.meshes.size(); ++i) {
     const MeshInstance& instance = frame.meshes[i];
     if (instance.mesh.index >= meshCount) continue;
-    plan.instanceOrder[start[instance.mesh.index * kBuckets + BucketOf(instance)]++] = i;
+    plan.instanceOrder[start[GroupOf(instance) * kBuckets + BucketOf(instance)]++] = i;
   }
 
   auto draw = [&](int64_t triangles) {

@@ -3,6 +3,7 @@
 #include "engine/core/bounded_field.h"
 #include "engine/scene_render/blob_shadow_renderer.h"
 #include "engine/scene_render/mesh_renderer.h"
+#include "engine/scene_render/particle_renderer.h"
 #include "engine/scene_render/positive_size_codec.h"
 #include "engine/scene_render/render_settings.h"
 #include "engine/scene_render/world_space_image.h"
@@ -21,6 +22,7 @@ void RegisterSceneRenderTypes(TypeRegistry& registry) {
   registry.Component<BlobShadowRenderer>("BlobShadowRenderer")
       .Field("Radius", &BlobShadowRenderer::radius, {.codec = &positive})
       .Field("Alpha", &BlobShadowRenderer::alpha, {.codec = &unitInterval});
+  registry.Component<ParticleRenderer>("ParticleRenderer").Field("Color", &ParticleRenderer::color);
   registry.Component<WorldSpaceImage>("WorldSpaceImage")
       .Field("Size", &WorldSpaceImage::size, {.codec = &positiveSize})
       .Field("BackColor", &WorldSpaceImage::backColor);

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene_render/blob_shadow_renderer.h"
 #include "engine/scene_render/mesh_renderer.h"
+#include "engine/scene_render/particle_renderer.h"
 #include "engine/scene_render/render_settings.h"
 #include "engine/scene_render/world_space_image.h"
 
@@ -103,8 +104,11 @@ void SceneFrameBuilder::AddParticles(const World& world, RenderFrame& frame) con
   for (const ParticleSystem* system : ParticleSystem::ActiveSystems()) {
     if (!InWorld(*system, world) || system->LiveParticles().empty()) continue;
     const Mat4 toWorld = system->SimulationToWorld();
-    for (const Particle& p : system->LiveParticles())
-      frame.billboards.push_back({toWorld.TransformPoint(p.position), p.startSize, p.startColor});
+    const ParticleRenderer* look = system->gameObject().GetComponent<ParticleRenderer>();
+    for (const Particle& p : system->LiveParticles()) {
+      const Color color = system->CurrentColor(p);
+      frame.billboards.push_back({toWorld.TransformPoint(p.position), system->CurrentSize(p), look ? look->Tinted(color) : color});
+    }
   }
 }
 

@@ -3,8 +3,9 @@
 // Each frame, walks what is active in a world and fills a RenderFrame (engine/render) for any
 // renderer: the main camera (engine/camera), the first directional light (engine/effects) with its
 // shadow mode, the scene's RenderSettings, every MeshRenderer as an instance of the renderer's unit
-// primitive under its object's world transform, BlobShadowRenderers, ParticleSystems as billboards, line
-// renderers as ribbons and WorldSpaceImages as camera-facing quads.
+// primitive under its object's world transform, BlobShadowRenderers, ParticleSystems as billboards
+// (tinted by a ParticleRenderer on the same object), line renderers as ribbons and WorldSpaceImages
+// as camera-facing quads.
 //
 // A world with no main camera draws nothing but its sky (said once in the log); with no directional
 // light, surfaces get the ambient light alone and nothing casts a shadow. Point lights are not drawn:

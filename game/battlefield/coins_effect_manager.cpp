@@ -29,13 +29,14 @@ void CoinsEffectManager::EmitQueued() {
   const size_t room = static_cast<size_t>(std::max(0, system->emission.maxParticles));
   if (particles_.size() < room) particles_.resize(room);
   size_t count = static_cast<size_t>(system->GetParticles(std::span(particles_)));
-  engine::Random& random = engine::Random::Global();
+  engine::Random& random = sprayRandom_;
   for (const SpawnData& burst : spawnDataList) {
     for (int i = 0; i < burst.Count && count < room; ++i) {
       engine::Particle& coin = particles_[count++];
       coin.velocity = {random.Range(-kSideSpeed, kSideSpeed), random.Range(kMinUpSpeed, kMaxUpSpeed), 0};
       coin.startLifetime = LifeTime;
       coin.remainingLifetime = LifeTime;
+      // White: the coin's gold is its renderer's tint.
       coin.startColor = engine::Color{1, 1, 1, 1};
       coin.position = burst.Position;
       coin.startSize = burst.Scale * scaleFactor;

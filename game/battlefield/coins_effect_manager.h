@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/math/math.h"
 #include "engine/particles/particle.h"
@@ -45,6 +46,10 @@ class CoinsEffectManager : public Singleton<CoinsEffectManager> {
   };
 
   std::vector<SpawnData> spawnDataList;
+  // The spray is a look, and how many coins fly depends on the gold a potion adds: drawn from the
+  // battle's own random source, a potion would change where the next invaders walk. A stream of its
+  // own keeps a seeded battle the same battle whatever the coins.
+  engine::Random sprayRandom_;
   std::vector<engine::Particle> particles_;  // scratch: the live coins, then the new ones
   EndOfFrame endOfFrame_;
 };

@@ -1,19 +1,84 @@
 #include "game/battlefield/register_battlefield.h"
 
 #include "engine/audio/audio_clip_field.h"
+#include "engine/core/bounded_field.h"
 #include "engine/core/reflection.h"
+#include "game/battlefield/ai_manager.h"
+#include "game/battlefield/boss_manager.h"
 #include "game/battlefield/characters_animation_events.h"
 #include "game/battlefield/close_combat_unit.h"
 #include "game/battlefield/coins_effect_manager.h"
 #include "game/battlefield/global_modifier_manager.h"
 #include "game/battlefield/guard.h"
 #include "game/battlefield/guard_ranks.h"
+#include "game/battlefield/magician.h"
 #include "game/battlefield/move.h"
+#include "game/battlefield/skeleton.h"
 #include "game/battlefield/spawn.h"
 #include "game/battlefield/unit_manager.h"
+#include "game/battlefield/wave_manager.h"
 #include "game/battlefield/way_point.h"
 
 namespace game {
+namespace {
+
+// A whole number of at least `minimum`: a wave's cost per invader.
+class MinimumIntCodec final : public engine::FieldTraits<int32_t> {
+ public:
+  explicit MinimumIntCodec(int32_t minimum) : minimum_(minimum) {}
+  void Load(const nlohmann::json& value, void* field, engine::LoadContext& ctx) const override {
+    int32_t loaded = 0;
+    FieldTraits<int32_t>::Load(value, &loaded, ctx);
+    if (loaded < minimum_)
+      throw engine::FieldError("expected a whole number of at least " + std::to_string(minimum_) + ", got " + value.dump());
+    *static_cast<int32_t*>(field) = loaded;
+  }
+
+ private:
+  int32_t minimum_;
+};
+
+const MinimumIntCodec kAtLeastOne{1};
+const MinimumIntCodec kNotNegative{0};
+const engine::BoundedFloatCodec kPositive{engine::FloatLimit{0, false}, std::nullopt};
+const engine::BoundedFloatCodec kNotNegativeSeconds{engine::FloatLimit{0, true}, std::nullopt};
+const engine::BoundedFloatCodec kShare{engine::FloatLimit{0, true}, engine::FloatLimit{1, true}};
+
+void RegisterWaves(engine::TypeRegistry& registry) {
+  registry.Record<UnitStack>("UnitStack")
+      .Field("Unit", &UnitStack::Unit, {.required = true})
+      .Field("Count", &UnitStack::Count, {.codec = &kNotNegative})
+      .Field("HasMagician", &UnitStack::HasMagician);
+  registry.Record<WaveManager::UnitConfig>("UnitConfig")
+      .Field("Unit", &WaveManager::UnitConfig::Unit, {.required = true})
+      .Field("Cost", &WaveManager::UnitConfig::Cost, {.codec = &kAtLeastOne})
+      .Field("MaxRatio", &WaveManager::UnitConfig::MaxRatio, {.codec = &kShare});
+  registry.Component<WaveManager>("WaveManager")
+      .Field("UnitConfigs", &WaveManager::UnitConfigs)
+      .Field("SkeletonConfigs", &WaveManager::SkeletonConfigs)
+      .Field("Magician", &WaveManager::Magician)
+      .Field("BaseSpawnDelay", &WaveManager::BaseSpawnDelay, {.codec = &kPositive})
+      .Field("MaxWaves", &WaveManager::MaxWaves, {.codec = &kAtLeastOne})
+      .Field("CurveTimeDivisor", &WaveManager::CurveTimeDivisor, {.codec = &kPositive})
+      .Field("WaveForceCurve", &WaveManager::WaveForceCurve, {.required = true})
+      .Field("WaveSpawnCurve", &WaveManager::WaveSpawnCurve, {.required = true})
+      .Field("MagicianSpawnCurve", &WaveManager::MagicianSpawnCurve, {.required = true})
+      .Field("SkeletonWaveChance", &WaveManager::SkeletonWaveChance, {.required = true});
+  registry.Record<AiManager::SpawnConfig>("SpawnConfig")
+      .Field("Enable", &AiManager::SpawnConfig::Enable)
+      .Field("UnitPrefab", &AiManager::SpawnConfig::UnitPrefab, {.required = true})
+      .Field("MinimumTimeOnGame", &AiManager::SpawnConfig::MinimumTimeOnGame, {.codec = &kNotNegativeSeconds})
+      .Field("SpawnRate", &AiManager::SpawnConfig::SpawnRate, {.codec = &kPositive})
+      .Field("MinSpawnRate", &AiManager::SpawnConfig::MinSpawnRate, {.codec = &kPositive})
+      .Field("SpawnRateAccelerate", &AiManager::SpawnConfig::SpawnRateAccelerate, {.codec = &kNotNegativeSeconds});
+  registry.Component<AiManager>("AiManager").Field("SpawnConfigs", &AiManager::SpawnConfigs);
+  registry.Record<BossManager::BossSpawn>("BossSpawn")
+      .Field("Boss", &BossManager::BossSpawn::Boss, {.required = true})
+      .Field("SpawnTime", &BossManager::BossSpawn::SpawnTime, {.codec = &kNotNegative});
+  registry.Component<BossManager>("BossManager").Field("BossSpawns", &BossManager::BossSpawns);
+}
+
+}  // namespace
 
 // One function: it is the friend that may name the private authored fields.
 void RegisterBattlefieldTypes(engine::TypeRegistry& registry) {
@@ -48,6 +113,21 @@ void RegisterBattlefieldTypes(engine::TypeRegistry& registry) {
   registry.Component<Soldier>("Soldier").Base<CloseCombatUnit>().Field("WeaponType", &Soldier::WeaponType);
   registry.Component<Giant>("Giant").Base<Soldier>();
   registry.Component<VehiculeUnit>("VehiculeUnit").Base<CloseCombatUnit>();
+  registry.Component<Skeleton>("Skeleton")
+      .Base<Soldier>()
+      .Field("resurectChance", &Skeleton::resurectChance)
+      .Field("resurectTime", &Skeleton::resurectTime)
+      .Operation(Skeleton::RESURECTION, &Skeleton::Resurection);
+  registry.Component<MagicSphereShield>("MagicSphereShield")
+      .Field("_animator", &MagicSphereShield::_animator)
+      .Operation("Desinvoke", &MagicSphereShield::Desinvoke)
+      .Operation("DisableEvent", &MagicSphereShield::DisableEvent);
+  registry.Component<Magician>("Magician")
+      .Base<CloseCombatUnit>()
+      .Field("WeaponType", &Magician::WeaponType)
+      .Field("Shield", &Magician::Shield, {.required = true})
+      .Field("SpellCoolDown", &Magician::SpellCoolDown, {.codec = &kNotNegativeSeconds})
+      .Field("SpellDuration", &Magician::SpellDuration, {.codec = &kPositive});
   registry.Component<Move>("Move").Field("Speed", &Move::Speed);
   registry.Component<CharactersAnimationEvents>("CharactersAnimationEvents")
       .Field("OnEventMeleeOneHanded", &CharactersAnimationEvents::OnEventMeleeOneHanded)
@@ -85,6 +165,7 @@ void RegisterBattlefieldTypes(engine::TypeRegistry& registry) {
       .Field("IsLast", &WayPoint::IsLast);
   registry.Component<Spawn>("Spawn");
   registry.Component<UnitManager>("UnitManager");
+  RegisterWaves(registry);
   registry.Component<ArmyManager>("ArmyManager").Field("army", &ArmyManager::army);
   registry.Component<GlobalModifierManager>("GlobalModifierManager");
   registry.Component<CoinsEffectManager>("CoinsEffectManager")

@@ -22,7 +22,8 @@ void UnitManager::GameOver() {
     if (King* king = King::Instance(); king && king->IsAlive && king->gameObject().ActiveInHierarchy()) king->ForceKill();
   for (Killable* killable : killables_) {
     if (!killable->gameObject().ActiveInHierarchy()) continue;
-    if (success ? killable->gameObject().CompareTag(Tags::UNIT) : killable->IsAlive) killable->ForceKill();
+    // An invader already dead has died once: its die event, loot and wave report must not come twice.
+    if (killable->IsAlive && (!success || killable->gameObject().CompareTag(Tags::UNIT))) killable->ForceKill();
   }
   cleaningUp_ = false;
 }

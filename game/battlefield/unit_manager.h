@@ -1,8 +1,8 @@
 #pragma once
-// The end-of-battle clean-up. After a won mission every invader on the field is killed; after any
-// other ending every living Killable is, Guards and the King included, the King first: the Guards
-// falling after him cost no star and change no music once the battle is over. Dead invaders then
-// return to the pool on their own.
+// The end-of-battle clean-up. After a won mission every living invader on the field is killed (a
+// skeleton lying in wait included, for good); after any other ending every living Killable is,
+// Guards and the King included, the King first: the Guards falling after him cost no star and change
+// no music once the battle is over. Dead invaders then return to the pool on their own.
 #include <vector>
 
 #include "engine/core/event.h"

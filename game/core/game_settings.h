@@ -15,6 +15,7 @@
 #include "engine/core/bounded_float.h"
 #include "engine/core/event.h"
 #include "engine/core/subscription.h"
+#include "engine/physics/layer_mask.h"
 #include "game/core/gesture_settings.h"
 #include "game/core/min_max_float.h"
 #include "game/core/singleton.h"
@@ -36,9 +37,9 @@ class GameSettings : public Singleton<GameSettings> {
   // ---- authored ------------------------------------------------------------------------------------
   // The numeric format of the score on the HUD and the results: "D5" is decimal, at least five digits.
   std::string ScoreFormat = "D5";
-  // Physics layers (bit n for layer n) of invaders and of Guards, for the spells' area queries.
-  uint32_t UnitLayerMask = 0;
-  uint32_t GuardsLayerMask = 0;
+  // Physics layers of invaders and of Guards, for the spells' area queries.
+  engine::LayerMask UnitLayerMask = engine::LayerMask::None();
+  engine::LayerMask GuardsLayerMask = engine::LayerMask::None();
   // The line spell projectiles start from: its depth and its lateral range, in metres.
   float ZSpawn = 0;
   MinMaxFloat XSpawn;

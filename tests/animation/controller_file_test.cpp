@@ -118,7 +118,7 @@ TEST(ControllerFile, EveryFaultNamesTheFileTheStateOrTransitionAndTheField) {
       {R"({"states": [{"name": "A", "length": 1, "lenght": 2}]})", "animation/Guard.json: states[0] \"A\": lenght: unknown key; known here: \"name\", \"length\", \"loop\", \"speed\", \"events\", \"curves\", \"transitions\""},
       // events
       {R"({"states": [{"name": "A", "length": 1}, {"name": "B", "length": 0.5, "events": [{"time": 0.6, "operation": "Blow"}]}]})",
-       "animation/Guard.json: states[1] \"B\": events[0].time: expected a number from 0 to 0.5, got 0.6"},
+       "animation/Guard.json: states[1] \"B\": events[0].time: expected a time within the clip, 0 to 0.5 seconds, got 0.6"},
       {R"({"states": [{"name": "A", "length": 1, "events": [{"time": 0.5}]}]})",
        "animation/Guard.json: states[0] \"A\": events[0].operation: missing"},
       {R"({"states": [{"name": "A", "length": 1, "events": [{"time": 0.5, "operation": "Blow", "arg": [1]}]}]})",

@@ -138,6 +138,10 @@ TEST_P(CleanUpTest, AfterTheBattleInvadersDieAndGoBackToThePool) {
   world().CreateObject("Units").AddComponent<game::UnitManager>();
   const bool success = GetParam().success;
   game::GameManager::Hooks.isSuccess = [success] { return success; };
+  int waveReports = 0;
+  game::Battlefield::Hooks.onUnitDie = [&waveReports](int) { ++waveReports; };
+  std::map<game::Killable*, int> deaths;
+  const auto diedToken = game::Battlefield::OnDied.Subscribe([&](game::Killable& k) { ++deaths[&k]; });
   game::Guard& guard = PlaceGuard("Guard", {-30, 0, 0});
   std::vector<game::Unit*> units;
   for (int i = 0; i < 4; ++i) units.push_back(&SpawnInvader("Spearman", {50.0f + 3 * float(i), 0, 50}));
@@ -147,7 +151,12 @@ TEST_P(CleanUpTest, AfterTheBattleInvadersDieAndGoBackToThePool) {
   const engine::Subscription onRecycled = game::Battlefield::OnRecycled.Listen([&](game::Unit&) { ++recycled; });
   const size_t parkedBefore = game::PoolManager::ParkedCount("Spearman");
   game::GameManager::RaiseGameOver();
-  for (game::Unit* u : units) EXPECT_FALSE(u->IsAlive);
+  game::Battlefield::OnDied.Unsubscribe(diedToken);
+  for (game::Unit* u : units) {
+    EXPECT_FALSE(u->IsAlive);
+    EXPECT_EQ(deaths[u], 1) << "an invader already dead at the end is not killed a second time";
+  }
+  EXPECT_EQ(waveReports, 4) << "each invader reports its death to its wave once";
   EXPECT_EQ(guard.IsAlive, !GetParam().guardsFall);
   RunSeconds(3.1f);
   EXPECT_EQ(recycled, 4);

@@ -84,6 +84,29 @@ TEST_F(Emission, ParticlesDieWhenTheirLifetimeRunsOut) {
   EXPECT_EQ(ps.ParticleCount(), 0);
 }
 
+TEST_F(Emission, ColourAndSizeRunFromBirthToDeath) {
+  ParticleSystem& ps = MakeSystem([](ParticleSystem& s) {
+    s.emission.playOnActivate = false;
+    s.start.lifetime = 1.0f;
+    s.start.size = 0.4f;
+    s.start.color = Color{1, 0.5f, 1, 1};
+    s.overLifetime.colorAtDeath = Color{1, 0, 0, 0};
+    s.overLifetime.sizeAtBirth = 2.0f;
+    s.overLifetime.sizeAtDeath = 0.0f;
+  });
+  ps.Emit(1);
+  const Particle born = ps.LiveParticles()[0];
+  EXPECT_FLOAT_EQ(ps.CurrentSize(born), 0.8f);
+  EXPECT_EQ(ps.CurrentColor(born), (Color{1, 0.5f, 1, 1}));
+  Step(4);  // half its life
+  const Particle half = ps.LiveParticles()[0];
+  EXPECT_FLOAT_EQ(ps.CurrentSize(half), 0.4f);
+  const Color c = ps.CurrentColor(half);
+  EXPECT_FLOAT_EQ(c.r, 1.0f);
+  EXPECT_FLOAT_EQ(c.g, 0.25f);
+  EXPECT_FLOAT_EQ(c.a, 0.5f);
+}
+
 TEST_F(Emission, GravityBendsTheFlightAndAPauseFreezesIt) {
   ParticleSystem& ps = MakeSystem([](ParticleSystem& s) {
     s.emission.playOnActivate = false;

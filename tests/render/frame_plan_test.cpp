@@ -117,6 +117,31 @@ TEST_F(FramePlanTest, GroupsEachMeshIntoCastersThenOtherOpaqueThenTranslucent) {
   EXPECT_EQ(plan.stats.drawCalls, 2 /*shadow*/ + 2 /*opaque*/ + 2 /*translucent*/);
 }
 
+TEST_F(FramePlanTest, MirroredInstancesGetBatchesOfTheirOwn) {
+  RenderFrame frame;
+  MeshId box = Shape(PrimitiveShape::Box);
+  const Mat4 plain = Mat4::TRS({}, {}, {1, 1, 1});
+  const Mat4 mirroredX = Mat4::TRS({}, {}, {-1, 1, 1});
+  // Two negative axes turn space back the right way: that instance is not mirrored.
+  const Mat4 turned = Mat4::TRS({}, {}, {-1, -1, 1});
+  frame.meshes = {{box, mirroredX, {}, true, true}, {box, plain, {}, true, true}, {box, turned, {}, true, true},
+                  {box, mirroredX, {1, 1, 1, 0.5f}, false, true}};
+  FramePlan plan;
+  PlanFrame(frame, triangles_, plan);
+  ASSERT_EQ(plan.batches.size(), 2u);
+  EXPECT_FALSE(plan.batches[0].mirrored);
+  EXPECT_EQ(plan.batches[0].opaqueCount, 2u);
+  EXPECT_EQ(plan.batches[0].translucentCount, 0u);
+  const MeshBatch& m = plan.batches[1];
+  EXPECT_TRUE(m.mirrored);
+  EXPECT_EQ(m.casterCount, 1u);
+  EXPECT_EQ(m.translucentCount, 1u);
+  EXPECT_EQ(plan.instanceOrder[m.first], 0u);
+  EXPECT_EQ(plan.instanceOrder[m.first + m.opaqueCount], 3u);
+  EXPECT_EQ(plan.stats.meshInstances, 4);
+  EXPECT_EQ(plan.stats.drawCalls, 2 /*shadow*/ + 2 /*opaque*/ + 1 /*translucent*/);
+}
+
 TEST_F(FramePlanTest, LeavesOutMalformedItemsAndCountsThem) {
   RenderFrame frame;
   frame.meshes.push_back({MeshId{}, {}, {}, true, true});

@@ -6,6 +6,7 @@
 #include "engine/effects/line_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/scene_render/particle_renderer.h"
 #include "engine/scene_render/render_settings.h"
 #include "tests/scene_render/scene_fixture.h"
 #include "tests/support/log_capture.h"
@@ -164,6 +165,28 @@ TEST_F(SceneRenderTest, ParticlesAndLocalLinesAreDrawnWhereTheirObjectsAre) {
   EXPECT_FLOAT_EQ(frame.lines[0].width, 0.3f);
   ExpectNear(frame.linePoints[frame.lines[0].firstPoint + 2], {3, 10, 8});
   EXPECT_EQ(renderer.Stats().rejectedItems, 0);
+}
+
+// Coins are emitted white and shown in their renderer's gold: each particle's colour times the tint.
+TEST_F(SceneRenderTest, AParticleRendererTintsEveryParticleOfItsSystem) {
+  GameObject& coins = world.CreateObject("Coins");
+  coins.SetActive(false);
+  ParticleSystem& system = coins.AddComponent<ParticleSystem>();
+  system.emission.playOnActivate = false;
+  ParticleRenderer& look = coins.AddComponent<ParticleRenderer>();
+  look.color = Color{1, 0.8f, 0.3f, 1};
+  coins.SetActive(true);
+  EmitParams white;
+  white.startColor = Color{1, 1, 1, 1};
+  system.Emit(white, 1);
+  EmitParams halfSeen;
+  halfSeen.startColor = Color{0.5f, 1, 1, 0.5f};
+  system.Emit(halfSeen, 1);
+
+  Render();
+  ASSERT_EQ(frame.billboards.size(), 2u);
+  EXPECT_EQ(frame.billboards[0].color, (Color{1, 0.8f, 0.3f, 1}));
+  EXPECT_EQ(frame.billboards[1].color, (Color{0.5f, 0.8f, 0.3f, 0.5f}));
 }
 
 TEST_F(SceneRenderTest, LifeBarsShowTheirFillAndOtherImagesShowWhole) {

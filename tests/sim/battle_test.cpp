@@ -1,7 +1,7 @@
-// End to end through skelvane-sim: an idle player in survival while 40 soldiers are released over the
-// first minute. The invaders walk to the Guards, fight and take the ranks one by one (a star and a
-// tenser music each), the King falls, the battle ends once, every invader still on the field is
-// killed by the clean-up, and the run exits 0.
+// End to end through skelvane-sim: an idle player in survival. Dynamic waves come from the spawn
+// points, walk to the Guards, fight and take the ranks one by one (a star and a tenser music each),
+// the King falls, the battle ends once, every invader still on the field is killed by the clean-up,
+// and the run exits 0.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,25 +14,26 @@
 
 namespace {
 
-std::string FortySoldiers() {
-  const char* kinds[] = {"Footman", "Spearman", "Raider", "Footman"};
-  std::string lines;
-  for (int i = 0; i < 8; ++i)
-    lines += nlohmann::json{{"t", i * 7.5}, {"spawn", kinds[i % 4]}, {"count", 5}}.dump() + "\n";
-  return lines;
-}
-
 TEST(BattleEndToEnd, AnIdlePlayerLosesRankByRankThenTheKing) {
-  testsupport::TempFolder folder;
-  const auto input = folder.Write("input.jsonl", FortySoldiers());
-  const testsupport::SimOutput run = testsupport::RunSim(
-      {{"--survival", "--seed", "7", "--max-seconds", "300", "--player", "idle", "--input", input.string()}});
+  const testsupport::SimOutput run =
+      testsupport::RunSim({{"--survival", "--unlock-all", "--seed", "7", "--max-seconds", "300", "--player", "idle"}});
   ASSERT_EQ(run.exitCode, 0);
 
-  const auto spawns = run.Events("spawn");
-  ASSERT_EQ(spawns.size(), 40u);
-  EXPECT_LT(spawns.back()["t"].get<double>(), 60.0);
-  for (const auto& s : spawns) EXPECT_EQ(s["wave"], -1);
+  // Every invader came with a wave announced before it, as many as the wave said.
+  std::map<int, int> announced, released;
+  for (const auto& line : run.trace) {
+    if (line["ev"] == "wave") {
+      EXPECT_EQ(line["kind"], "dynamic") << "survival has no special waves; skeletons come later";
+      announced[line["index"].get<int>()] = line["count"].get<int>();
+    }
+    if (line["ev"] == "spawn") {
+      const int wave = line["wave"];
+      EXPECT_TRUE(announced.contains(wave)) << line.dump();
+      ++released[wave];
+    }
+  }
+  ASSERT_GE(announced.size(), 2u);
+  for (const auto& [wave, count] : released) EXPECT_LE(count, announced[wave]);
 
   // Ranks fall in order, each costing a star, then the King.
   std::vector<int> ranksFallen;

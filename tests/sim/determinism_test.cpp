@@ -13,7 +13,7 @@ namespace {
 testsupport::SimOutput Battle(const std::filesystem::path& input, const std::string& seed) {
   testsupport::SimRequest request;
   // A fixed clock: the saved state holds dates, and they belong to the comparison.
-  request.args = {"--survival", "--seed", seed, "--max-seconds", "40", "--input", input.string(),
+  request.args = {"--survival", "--unlock-all", "--seed", seed, "--max-seconds", "40", "--input", input.string(),
                   "--now", "2026-03-04T05:06:07Z"};
   testsupport::SimOutput run = testsupport::RunSim(request);
   EXPECT_EQ(run.exitCode, 0) << run.err;

@@ -31,7 +31,7 @@ TEST(GameFlowTrace, AMenuRunPlaysTheMenuMusicAndStaysIdle) {
 }
 
 TEST(GameFlowTrace, ASurvivalRunStartsPlayWithThreeStarsAndTheFirstBattleTrack) {
-  const testsupport::SimOutput run = testsupport::RunSim({{"--survival", "--max-seconds", "1"}});
+  const testsupport::SimOutput run = testsupport::RunSim({{"--survival", "--unlock-all", "--max-seconds", "1"}});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.EventNames(kFlowEvents), (std::vector<std::string>{"music", "state", "stars", "music"}));
   EXPECT_EQ(Field(run.Events("state"), "state"), std::vector<std::string>{"PLAY"});
@@ -65,7 +65,7 @@ class ScriptedBattleEnd : public testing::Test {
 };
 
 TEST_F(ScriptedBattleEnd, TheTraceFollowsTheBattleToItsEndAndTheRunStopsThere) {
-  const testsupport::SimOutput run = testsupport::RunSim({{"--survival", "--max-seconds", "10"}, content.Path()});
+  const testsupport::SimOutput run = testsupport::RunSim({{"--survival", "--unlock-all", "--max-seconds", "10"}, content.Path()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.EventNames(kFlowEvents), (std::vector<std::string>{"music", "state", "stars", "music", "stars", "music",
                                                                    "stars", "music", "state", "game_over", "analytics"}));
@@ -76,8 +76,9 @@ TEST_F(ScriptedBattleEnd, TheTraceFollowsTheBattleToItsEndAndTheRunStopsThere) {
 
   const Json analytics = run.Events("analytics").at(0);
   EXPECT_EQ(analytics["name"], "gameOver");
+  // Nothing was killed; the battle lasted a second and a half of play.
   EXPECT_EQ(analytics["params"],
-            (Json{{"exp", "0"}, {"gold", "0"}, {"lvl", "Survival"}, {"score", "0"}, {"time", "00:00:00"}}));
+            (Json{{"exp", "0"}, {"gold", "0"}, {"lvl", "Survival"}, {"score", "0"}, {"time", "00:00:01"}}));
   EXPECT_NEAR(analytics["t"].get<double>(), 1.5, 0.05);
 
   EXPECT_EQ(run.summary["result"], "lost");
@@ -88,7 +89,7 @@ TEST_F(ScriptedBattleEnd, TheTraceFollowsTheBattleToItsEndAndTheRunStopsThere) {
 TEST_F(ScriptedBattleEnd, ABattleLostSavesNoStars) {
   testsupport::TempFolder save;
   const testsupport::SimOutput run =
-      testsupport::RunSim({{"--survival", "--max-seconds", "10"}, content.Path(), save.Path()});
+      testsupport::RunSim({{"--survival", "--unlock-all", "--max-seconds", "10"}, content.Path(), save.Path()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   for (const Json& write : run.Events("save"))
     EXPECT_EQ(write["key"].get<std::string>().rfind("LevelStars_", 0), std::string::npos) << write.dump();

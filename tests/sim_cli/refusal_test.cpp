@@ -61,15 +61,30 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"MissionZero", {"--mission", "0"}, "--mission: expected a mission number of at least 1, got \"0\""},
         FlagCase{"MissionAndSurvival", {"--mission", "2", "--survival"}, "--mission and --survival exclude each other"},
         FlagCase{"UnknownPlayer", {"--player", "robot"}, "--player: expected idle, bot or script, got \"robot\""},
-        FlagCase{"BotBeforeThereAreSpells", {"--player", "bot"}, "--player bot: the bot plays by casting spells, which this build does not have yet"},
         FlagCase{"ScriptedPlayerWithoutInput", {"--player", "script"}, "--player script needs --input FILE"},
         FlagCase{"EmptyInputName", {"--input="}, "--input: expected a file, got \"\""},
         FlagCase{"EmptyContentName", {"--content="}, "--content: expected a folder, got \"\""},
         FlagCase{"ContentFolderMissing", {"--content", "no/such/content"}, "--content: no folder \"no/such/content\""},
         FlagCase{"ScreenTooSmall", {"--screen", "10x10"}, "--screen: expected WIDTHxHEIGHT in pixels, e.g. 1080x1920, got \"10x10\""},
         FlagCase{"ScreenWithoutHeight", {"--screen", "1080x"}, "--screen: expected WIDTHxHEIGHT in pixels, e.g. 1080x1920, got \"1080x\""},
-        FlagCase{"ScreenInWords", {"--screen", "1080by1920"}, "--screen: expected WIDTHxHEIGHT in pixels, e.g. 1080x1920, got \"1080by1920\""}),
+        FlagCase{"ScreenInWords", {"--screen", "1080by1920"}, "--screen: expected WIDTHxHEIGHT in pixels, e.g. 1080x1920, got \"1080by1920\""},
+        FlagCase{"RankAboveThree", {"--rank", "SpellBolt=4"}, "--rank: expected SPELL=RANK with a rank from 0 to 3, got \"SpellBolt=4\""},
+        FlagCase{"RankWithoutSpell", {"--rank", "=2"}, "--rank: expected SPELL=RANK with a rank from 0 to 3, got \"=2\""},
+        FlagCase{"RankWithoutRank", {"--rank", "SpellBolt"}, "--rank: expected SPELL=RANK with a rank from 0 to 3, got \"SpellBolt\""}),
     [](const ::testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.name); });
+
+// The spells are known once the content is read: an unknown one is refused then, with the names of those
+// there are.
+TEST(RefusedSpells, AnUnknownSpellIsRefusedNamingTheFlag) {
+  for (const char* flag : {"--rank", "--active"}) {
+    TempFolder save;
+    std::string value = std::string(flag) == "--rank" ? "Frostbite=2" : "Frostbite";
+    const testsupport::SimOutput r = RunSimWith({"--save-dir", save.Path("save"), flag, value, "--max-seconds", "1"});
+    EXPECT_EQ(r.exitCode, kBadFlags) << r.err;
+    EXPECT_NE(r.err.find(std::string(flag) + ": no spell \"Frostbite\""), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
 
 TEST(RefusedInput, AFolderGivenAsTheInputFileIsNotAnEmptyScript) {
   TempFolder dir;

@@ -39,7 +39,7 @@ int RunShell(const std::string& command, const TempDir& dir, std::string& err) {
 TEST(FailedOutput, ATraceOnAFullDeviceFailsTheRun) {
   TempDir dir;
   const testsupport::SimOutput r =
-      RunSimWith({"--save-dir", dir.Path("save").string(), "--survival", "--max-seconds", "1", "--trace", "/dev/full"});
+      RunSimWith({"--save-dir", dir.Path("save").string(), "--survival", "--unlock-all", "--max-seconds", "1", "--trace", "/dev/full"});
   EXPECT_EQ(r.exitCode, 1) << r.err;
   EXPECT_NE(r.err.find("--trace: cannot write \"/dev/full\": No space left on device"), std::string::npos) << r.err;
 }
@@ -50,7 +50,7 @@ TEST(FailedOutput, StandardOutputOnAFullDeviceFailsTheRun) {
     SCOPED_TRACE(flags);
     std::string err;
     const int status =
-        RunShell(kSim + " --save-dir " + dir.Path("save").string() + " --survival --max-seconds 1 " + flags + " >/dev/full", dir, err);
+        RunShell(kSim + " --save-dir " + dir.Path("save").string() + " --survival --unlock-all --max-seconds 1 " + flags + " >/dev/full", dir, err);
     EXPECT_EQ(status, 1) << err;
     EXPECT_NE(err.find("No space left on device"), std::string::npos) << err;
   }
@@ -63,7 +63,7 @@ TEST(SaveFolder, WithoutOneARunUsesAFreshTemporaryFolderAndRemovesIt) {
   std::filesystem::create_directories(dir.Path("tmp").string());
   std::string err;
   const int status = RunShell("TMPDIR=" + dir.Path("tmp").string() + " HOME=" + dir.Path("home").string() + " XDG_DATA_HOME=" +
-                                  dir.Path("data").string() + " " + kSim + " --survival --max-seconds 1 --json >" + dir.Path("out").string(),
+                                  dir.Path("data").string() + " " + kSim + " --survival --unlock-all --max-seconds 1 --json >" + dir.Path("out").string(),
                               dir, err);
   EXPECT_EQ(status, 0) << err;
   EXPECT_NE(testsupport::ReadFile(dir.Path("out").string()).find("\"result\""), std::string::npos) << "the run played";
@@ -80,7 +80,7 @@ TEST(SaveFolder, ASecondGameOnAFolderInUseSaysSoAndLeavesIt) {
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
 
-  const testsupport::SimOutput r = RunSimWith({"--save-dir", dir.Path("save").string(), "--survival", "--max-seconds", "1", "--json"});
+  const testsupport::SimOutput r = RunSimWith({"--save-dir", dir.Path("save").string(), "--survival", "--unlock-all", "--max-seconds", "1", "--json"});
   EXPECT_EQ(r.exitCode, 1) << r.err;
   EXPECT_NE(r.err.find("the save folder \"" + dir.Path("save").string() + "\" is in use by another game"), std::string::npos)
       << r.err;
@@ -90,7 +90,7 @@ TEST(SaveFolder, ASecondGameOnAFolderInUseSaysSoAndLeavesIt) {
   EXPECT_EQ(files, std::vector<std::string>{"skelvane.lock"}) << "no store was opened beside the first game's";
   ::close(held);
 
-  EXPECT_EQ(RunSimWith({"--save-dir", dir.Path("save").string(), "--survival", "--max-seconds", "1"}).exitCode, 0)
+  EXPECT_EQ(RunSimWith({"--save-dir", dir.Path("save").string(), "--survival", "--unlock-all", "--max-seconds", "1"}).exitCode, 0)
       << "the folder is free once the first game is gone";
 }
 
@@ -145,7 +145,7 @@ TEST(RecordedSteps, AreThePlayedFramesWhateverTheFixedStep) {
     t += s;
   }
   script += nlohmann::json{{"t", t}, {"key", "back"}}.dump() + "\n";
-  const testsupport::SimOutput r = RunSimWith({"--save-dir", dir.Path("save").string(), "--survival", "--input",
+  const testsupport::SimOutput r = RunSimWith({"--save-dir", dir.Path("save").string(), "--survival", "--unlock-all", "--input",
                                       dir.Write("recorded.jsonl", script).string(), "--json"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const nlohmann::json summary = nlohmann::json::parse(r.out);

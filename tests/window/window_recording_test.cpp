@@ -74,7 +74,7 @@ class RecordedGame : public ::testing::Test {
 TEST_F(RecordedGame, ReplaysHeadlessToTheSameTraceEventForEvent) {
   constexpr int kFrames = 200;
   const CommandResult played =
-      RunUnderXvfb(kGame + " --survival --input " + kPlayed + " --save-dir " + Path("window-save") + " --frames " +
+      RunUnderXvfb(kGame + " --survival --unlock-all --input " + kPlayed + " --save-dir " + Path("window-save") + " --frames " +
                    std::to_string(kFrames) + " --record " + Path("recorded.jsonl") + " --trace " + Path("window.jsonl") + " --json");
   ASSERT_EQ(played.exitCode, 0) << played.output;
   EXPECT_EQ(played.output.find("ALSA lib"), std::string::npos) << "the sound library's own noise stays off the console";
@@ -86,7 +86,7 @@ TEST_F(RecordedGame, ReplaysHeadlessToTheSameTraceEventForEvent) {
   EXPECT_EQ(CountContaining(recording, "\"gesture\""), 0u);
   EXPECT_EQ(CountContaining(recording, "\"spawn\""), 2u) << "the script's spawns, each at its time";
 
-  const CommandResult replayed = RunCommand(kSim + " --survival --input " + Path("recorded.jsonl") + " --save-dir " +
+  const CommandResult replayed = RunCommand(kSim + " --survival --unlock-all --input " + Path("recorded.jsonl") + " --save-dir " +
                                             Path("sim-save") + " --trace " + Path("replay.jsonl") + " --json");
   ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
   EXPECT_NE(replayed.output.find("\"frames\":" + std::to_string(kFrames)), std::string::npos) << replayed.output;

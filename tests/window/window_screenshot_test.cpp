@@ -207,14 +207,13 @@ TEST_F(WindowGame, TheShadowSettingDarkensTheGroundWhereShadowsFallAndNowhereEls
   std::remove(off.c_str());
 }
 
-// The game's own battle, with invaders released by a script as a designer would: the shares of the
-// image that ground, castle, Guards and invaders take, whatever their exact places.
-TEST(WindowRealBattle, AfterFiveSecondsTheShotShowsGroundCastleGuardsAndInvaders) {
+// The game's own battle, mission 1 as the main command starts it, its first waves on the field: the
+// shares of the image that ground, castle, Guards and invaders take, whatever their exact places.
+TEST(WindowRealBattle, AfterTwentySecondsTheShotShowsGroundCastleGuardsAndInvaders) {
   if (RunCommand("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "xvfb-run is not installed";
   const std::string shot = TempPath("real_battle.png");
-  const std::string spawns = std::string(SKELVANE_SOURCE_DIR) + "/tests/window/real_battle/spawns.jsonl";
-  CommandResult run = RunUnderXvfb(kGame + " --survival --input " + spawns + " --save-dir " + TempPath("real-save") +
-                                   " --frames 300 --screenshot " + shot);
+  CommandResult run = RunUnderXvfb(kGame + " --mission 1 --save-dir " + TempPath("real-save") +
+                                   " --dt 0.1 --frames 200 --screenshot " + shot);
   std::filesystem::remove_all(TempPath("real-save"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   int drawCalls = -1;
@@ -239,7 +238,97 @@ TEST(WindowRealBattle, AfterFiveSecondsTheShotShowsGroundCastleGuardsAndInvaders
   EXPECT_GT(green, pixels / 3) << "the ground";
   EXPECT_GT(grey, pixels / 10) << "the castle wall";
   EXPECT_GT(blue, pixels / 500) << "the Guards";
-  EXPECT_GT(red, pixels / 500) << "twenty invaders";
+  EXPECT_GT(red, pixels / 1500) << "the invaders of the first waves";
+  std::remove(shot.c_str());
+}
+
+// Spells cast by scripted gestures in the game's own battle, caught mid-effect: the light ray's band
+// across the field where the swipe was, the lightning bolt down the column under the swipe's start,
+// and the falling star's burst where the tap was. The probes come from the battle's own camera.
+struct Glow {
+  float luminance = 0;
+  Pixel colour{0, 0, 0};
+};
+
+// The brightest pixel within `radius` pixels of where `world` shows.
+Glow Brightest(const PixelImage& image, const PerspectiveCamera& camera, Vec3 world, int radius) {
+  Vec3 screen = WorldToScreenPoint(camera, world, kReference);
+  int cx = static_cast<int>(screen.x / kReference.x * static_cast<float>(image.width));
+  int cy = static_cast<int>((1.0f - screen.y / kReference.y) * static_cast<float>(image.height));
+  Glow best;
+  for (int y = cy - radius; y <= cy + radius; ++y)
+    for (int x = cx - radius; x <= cx + radius; ++x) {
+      if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+      const Rgba8 c = image.At(x, y);
+      const Pixel p{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f};
+      if (p.Luminance() > best.luminance) best = {p.Luminance(), p};
+    }
+  return best;
+}
+
+TEST(WindowSpells, MidEffectTheShotShowsTheRayTheBoltAndTheStarWhereTheirGesturesWere) {
+  if (RunCommand("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  app::RunOptions options;
+  options.contentDir = std::string(SKELVANE_SOURCE_DIR) + "/content";
+  options.saveDir = TempPath("spells-probe-save");
+  PerspectiveCamera camera;
+  {
+    app::GameHost host(options);
+    host.Prepare();
+    host.Start();
+    for (int frame = 0; frame < 60 && !host.Loaded(); ++frame) host.Step(1.0f / 60.0f);
+    ASSERT_TRUE(host.Loaded());
+    camera = Camera::Main()->Perspective();
+  }
+  std::filesystem::remove_all(options.saveDir);
+  auto at = [&](Vec3 world) {
+    const Vec3 p = WorldToScreenPoint(camera, world, kReference);
+    return "[" + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)) + "]";
+  };
+  // A swipe to the right across depth 15 once the ray has cooled down, a tap at (6, 28) for the star
+  // (rank 3: ready at 6 s), and a swipe down the column x = -6 for the bolt; the shot at 8.33 s.
+  const float rayDepth = 15, boltColumn = -6;
+  const Vec3 star{6, 1, 28};
+  const std::string script = TempPath("spells.jsonl");
+  {
+    FILE* f = std::fopen(script.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fprintf(f, "{\"t\":7.0,\"gesture\":\"swipe\",\"fingers\":1,\"from\":%s,\"to\":%s,\"duration\":0.2}\n",
+                 at({8, 1, rayDepth}).c_str(), at({-8, 1, rayDepth}).c_str());
+    std::fprintf(f, "{\"t\":7.6,\"gesture\":\"tap\",\"fingers\":1,\"at\":%s}\n", at(star).c_str());
+    std::fprintf(f, "{\"t\":7.9,\"gesture\":\"swipe\",\"fingers\":1,\"from\":%s,\"to\":%s,\"duration\":0.2}\n",
+                 at({boltColumn, 1, 32}).c_str(), at({boltColumn, 1, 12}).c_str());
+    std::fclose(f);
+  }
+  const std::string shot = TempPath("spells.png");
+  CommandResult run = RunUnderXvfb(kGame + " --survival --unlock-all --input " + script + " --rank FallingStar=3 --active FallingStar" +
+                                   " --save-dir " + TempPath("spells-save") + " --frames 500 --screenshot " + shot);
+  std::filesystem::remove_all(TempPath("spells-save"));
+  std::remove(script.c_str());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  PixelImage image = LoadPng(shot);
+  ASSERT_FALSE(image.rgba.empty());
+
+  for (float x : {-10.0f, -5.0f, 0.0f, 5.0f, 10.0f}) {
+    Pixel band = Sample(image, camera, {x, 1.5f, rayDepth});
+    EXPECT_FALSE(IsGreenish(band)) << "the ray's band at x " << x << ": " << Describe(band);
+    EXPECT_GT(band.Luminance(), 0.75f) << "the ray's band at x " << x << ": " << Describe(band);
+  }
+  EXPECT_TRUE(IsGreenish(Sample(image, camera, {-10, 0, rayDepth + 6}))) << "only the band is lit";
+
+  int boltSeen = 0, mirrorSeen = 0;
+  for (float z : {34.0f, 26.0f, 20.0f, 8.0f}) {
+    const Glow bolt = Brightest(image, camera, {boltColumn, 2, z}, 12);
+    boltSeen += bolt.luminance > 0.75f && bolt.colour.b > 0.85f;
+    const Glow mirror = Brightest(image, camera, {-boltColumn, 2, z}, 12);
+    mirrorSeen += mirror.luminance > 0.75f && mirror.colour.b > 0.85f;
+  }
+  EXPECT_GE(boltSeen, 3) << "the bolt down its column";
+  EXPECT_EQ(mirrorSeen, 0) << "and nowhere else";
+
+  const Glow burst = Brightest(image, camera, {star.x, 0.6f, star.z}, 20);
+  EXPECT_GT(burst.colour.r, 0.8f) << Describe(burst.colour);
+  EXPECT_LT(burst.colour.b, 0.6f) << "a fiery burst where the star fell: " << Describe(burst.colour);
   std::remove(shot.c_str());
 }
 

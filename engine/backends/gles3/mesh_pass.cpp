@@ -90,6 +90,9 @@ constexpr const char* kDepthFragment = R"(#version 300 es
 void main() {}
 )";
 
+// A mirrored instance's triangles wind clockwise on screen when they face the viewer.
+void FrontFaceOf(const MeshBatch& batch) { glFrontFace(batch.mirrored ? GL_CW : GL_CCW); }
+
 }  // namespace
 
 MeshPass::MeshPass() : instances_(GL_ARRAY_BUFFER) {}
@@ -137,9 +140,11 @@ void MeshPass::DrawShadowCasters(const FramePlan& plan, const std::vector<GlMesh
     if (batch.casterCount == 0) continue;
     const GlMesh& mesh = meshes[batch.mesh.index];
     mesh.BindForInstances(batch.first);
+    FrontFaceOf(batch);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount(), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.casterCount));
   }
+  glFrontFace(GL_CCW);
 }
 
 void MeshPass::SetLighting(const MeshLighting& l) {
@@ -165,9 +170,11 @@ void MeshPass::DrawOpaque(const FramePlan& plan, const std::vector<GlMesh>& mesh
     if (batch.opaqueCount == 0) continue;
     const GlMesh& mesh = meshes[batch.mesh.index];
     mesh.BindForInstances(batch.first);
+    FrontFaceOf(batch);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount(), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.opaqueCount));
   }
+  glFrontFace(GL_CCW);
 }
 
 void MeshPass::DrawTranslucent(const FramePlan& plan, const std::vector<GlMesh>& meshes,
@@ -177,9 +184,11 @@ void MeshPass::DrawTranslucent(const FramePlan& plan, const std::vector<GlMesh>&
     if (batch.translucentCount == 0) continue;
     const GlMesh& mesh = meshes[batch.mesh.index];
     mesh.BindForInstances(batch.first + batch.opaqueCount);
+    FrontFaceOf(batch);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount(), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.translucentCount));
   }
+  glFrontFace(GL_CCW);
 }
 
 }  // namespace engine

@@ -1,0 +1,56 @@
+#include "game/progression/quests/quest.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+#include "game/progression/player/player.h"
+
+namespace game {
+
+// ---- Quest ------------------------------------------------------------------------------------------
+
+void Quest::Update(float) {}
+
+void Quest::Init() {
+  isSuccess_ = false;
+  isFailled_ = false;
+}
+
+double Quest::PlayerScore() {
+  const Player* player = Player::Instance();
+  return player ? static_cast<float>(player->Score) : 0.0;
+}
+
+int Quest::PlayerKill() {
+  const Player* player = Player::Instance();
+  return player ? static_cast<int>(player->Kill) : 0;
+}
+
+// ---- the kinds --------------------------------------------------------------------------------------
+
+void ScoreQuest::Update(float) { SetSuccess(PlayerScore() >= static_cast<int>(Score)); }
+std::string ScoreQuest::Description() const { return fmt::format("Reach {} score", static_cast<int>(Score)); }
+
+void KillQuest::Update(float) { SetSuccess(PlayerKill() >= static_cast<int>(Kill)); }
+std::string KillQuest::Description() const { return fmt::format("Kill {} units", static_cast<int>(Kill)); }
+
+void TimeQuest::Init() {
+  Quest::Init();
+  time_ = Time;
+}
+
+void TimeQuest::Update(float deltaTime) {
+  time_ -= deltaTime;
+  SetSuccess(time_ <= 0);
+}
+
+std::string TimeQuest::Description() const {
+  const auto total = static_cast<long long>(std::trunc(static_cast<float>(Time)));
+  // The minutes and seconds of the goal; hours are not shown.
+  const long long minutes = total / 60 % 60;
+  const long long seconds = total % 60;
+  if (static_cast<float>(Time) >= 60) return fmt::format("Survive {:02}:{:02} minutes", minutes, seconds);
+  return fmt::format("Survive {:02} seconds", seconds);
+}
+
+}  // namespace game

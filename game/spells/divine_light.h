@@ -1,0 +1,21 @@
+#pragma once
+// The band of the divine-light spell: a light ray (its hits are reported as the light ray's) that
+// also heals, one frame after its spawn, every Guard in the same box by Heal.
+#include <cstdint>
+
+#include "game/spells/light_ray.h"
+
+namespace game {
+
+class DivineLight : public LightRay {
+ public:
+  // ---- set by the spell at spawn -------------------------------------------------------------------
+  int32_t Heal = 1;
+
+  void OnActivate() override;
+
+ private:
+  engine::Routine HealGuards();
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "game/spells/register_spells.h"
+
+#include "engine/audio/audio_clip_field.h"
+#include "engine/core/reflection.h"
+#include "game/spells/spell_class_builder.h"
+#include "game/spells/spell_collection.h"
+#include "game/spells/spell_entity.h"
+#include "game/spells/spell_slot.h"
+#include "game/spells/spells_controller.h"
+
+namespace game {
+
+void RegisterSpellTypes(engine::TypeRegistry& registry) {
+  RegisterSpellClass<Spell>(registry, "Spell")
+      .Stat("Cooldown", &Spell::Cooldown, {"Cooldown", "{0}s"})
+      .Field("Price", &Spell::Price)
+      .Field("SoundsFX", &Spell::SoundsFX);
+  registry.Asset<SpellEntity>("SpellEntity")
+      .Field("Icon", &SpellEntity::Icon)
+      .Field("Name", &SpellEntity::Name, {.required = true})
+      .Field("Description", &SpellEntity::Description)
+      .Field("HasTutorial", &SpellEntity::HasTutorial)
+      .Field("Tutorial", &SpellEntity::Tutorial)
+      .Field("Key", &SpellEntity::Key, {.required = true})
+      .Field("MinLevelPlayer", &SpellEntity::MinLevelPlayer)
+      .Field("Levels", &SpellEntity::Levels, {.required = true})
+      .Field("CollectionIndex", &SpellEntity::CollectionIndex, {.required = true});
+  registry.Component<SpellCollection>("SpellCollection").Field("DefaultEntities", &SpellCollection::DefaultEntities);
+  registry.Component<SpellsController>("SpellsController");
+  registry.Component<SpellSlot>("SpellSlot").Field("SpellCollectionIndex", &SpellSlot::SpellCollectionIndex);
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/spells/spell_kill_report.h"
+
+#include <string>
+
+#include "game/spells/spells_controller.h"
+
+namespace game {
+
+void ReportSpellKills(std::string_view spellEntityKey, int kills) {
+  // Reused, so a report in steady state builds no text on the heap.
+  static std::string key;
+  key.assign(spellEntityKey);
+  if (SpellsController* controller = SpellsController::Instance()) controller->TriggerKillEvent(key, kills);
+}
+
+}  // namespace game
