@@ -56,7 +56,7 @@ void GameHost::Start(std::function<void()> whenLoaded) {
     if (whenLoaded_) whenLoaded_();
     return;
   }
-  sceneLoaded_ = world_->OnSceneLoaded.Listen([this](int, const std::string& name) {
+  sceneLoaded_ = world_->OnSceneLoaded.Listen([this](int, const std::string& name, engine::SceneLoadMode) {
     const std::vector<std::string>& list = content_.SceneNames();
     // The first scene replaces whatever was loaded; the others join it once it is there.
     if (name == list.front())

@@ -59,6 +59,12 @@ class GameHost {
   // device plays it.
   void Step(float seconds);
 
+  // Stops the run for a reason its own input gave (a scripted tap that cannot be made): the
+  // executable ends after the frame with the reason and a non-zero exit. The first reason holds.
+  void RefuseRun(std::string reason) {
+    if (!refusal_) refusal_ = std::move(reason);
+  }
+
  private:
   RunOptions options_;
   std::optional<platform::SaveFolderLock> saveFolder_;  // before the services, which write into it

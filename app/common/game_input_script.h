@@ -1,7 +1,7 @@
 #pragma once
 // An input script (`--input FILE`, engine/input/input_script.h) with the game's own line kinds: the
-// invader spawns of battle_script_lines.h and the frame steps and keys of a recorded game
-// (recorded_game_lines.h). The simulator plays it as its only input; the window plays it alongside
+// invader spawns of battle_script_lines.h, the taps on interface elements of ui_script_lines.h and
+// the frame steps and keys of a recorded game (recorded_game_lines.h). The simulator plays it as its only input; the window plays it alongside
 // the player's own fingers, so a designer can watch a scripted battle and still touch it.
 #include <filesystem>
 #include <memory>
@@ -10,13 +10,14 @@
 #include "app/common/battle_script_lines.h"
 #include "app/common/game_host.h"
 #include "app/common/recorded_game_lines.h"
+#include "app/common/ui_script_lines.h"
 #include "engine/input/scripted_input.h"
 
 namespace app {
 
 class GameInputScript final : public engine::InputSource {
  public:
-  explicit GameInputScript(GameHost& host) : spawns_(host) {}
+  explicit GameInputScript(GameHost& host) : spawns_(host), taps_(host) {}
 
   // Reads the whole script; throws engine::InputScriptError naming the file, the line and the reason.
   void Load(const std::filesystem::path& file);
@@ -30,6 +31,7 @@ class GameInputScript final : public engine::InputSource {
  private:
   BattleScriptSpawns spawns_;
   RecordedGameLines recorded_;
+  UiScriptTaps taps_;
   std::unique_ptr<engine::ScriptedInput> input_;
 };
 

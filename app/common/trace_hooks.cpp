@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include "engine/animation/animator.h"
+#include "engine/ui/button.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_state.h"
 #include "game/services/audio_manager.h"
@@ -36,6 +38,24 @@ TraceHooks::TraceHooks(GameHost& host, TraceWriter& trace) {
     trace.Write("analytics", {{"name", std::string(e.name)}, {"params", params}});
   }));
   SubscribeGameFlow(trace);
+  SubscribeInterface(trace);
+}
+
+// What a tester of the screens follows: the buttons clicked, and the panels coming in and going out,
+// which their animations tell by the triggers "GoIn" and "GoOut" and the events "InEvent" and
+// "OutEvent" at the ends of their clips.
+void TraceHooks::SubscribeInterface(TraceWriter& trace) {
+  subscriptions_.push_back(engine::Button::AnyClicked().Listen(
+      [&trace](const engine::Button& b) { trace.Write("ui_click", {{"path", b.gameObject().Path()}}); }));
+  auto panel = [&trace](const engine::GameObject& object, std::string_view event) {
+    trace.Write("panel", {{"panel", object.Path()}, {"event", std::string(event)}});
+  };
+  subscriptions_.push_back(engine::Animator::AnyTriggerSet().Listen([panel](const engine::Animator& a, std::string_view name) {
+    if (name == "GoIn" || name == "GoOut") panel(a.gameObject(), name);
+  }));
+  subscriptions_.push_back(engine::Animator::AnyEventFired().Listen([panel](const engine::GameObject& o, std::string_view name) {
+    if (name == "InEvent" || name == "OutEvent") panel(o, name);
+  }));
 }
 
 // The game flow's class-wide notifications, which outlive every scene: the state, the stars held, the

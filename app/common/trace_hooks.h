@@ -17,6 +17,7 @@ class TraceHooks {
 
  private:
   void SubscribeGameFlow(TraceWriter& trace);
+  void SubscribeInterface(TraceWriter& trace);
 
   std::vector<engine::Subscription> subscriptions_;
 };

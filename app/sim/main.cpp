@@ -20,6 +20,8 @@
 #include "app/sim/progression_flags.h"
 #include "app/sim/sim_run.h"
 #include "engine/core/content_error.h"
+#include "engine/ui/ui_probe.h"
+#include "platform/files/durable_file.h"
 
 namespace {
 
@@ -32,21 +34,37 @@ int Say(int status, const std::string& message) {
 
 int Refuse(const std::string& message) { return Say(2, message); }
 
+// The flags only the simulator knows.
+const std::vector<app::FlagDefinition>& SimFlags() {
+  static const std::vector<app::FlagDefinition> flags = [] {
+    std::vector<app::FlagDefinition> all = app::ProgressionFlags();
+    all.push_back({"ui-dump", "FILE", "at the end, every visible interface element (path, rectangle, text, alpha, interactable) as JSON"});
+    return all;
+  }();
+  return flags;
+}
+
 int Run(int argc, char** argv) {
   app::RunOptions options;
   std::vector<std::pair<std::string, std::string>> extra;
   std::string error;
-  const std::vector<app::FlagDefinition>& simFlags = app::ProgressionFlags();
-  if (!app::ParseRunOptions(argc, argv, simFlags, options, extra, error)) {
+  if (!app::ParseRunOptions(argc, argv, SimFlags(), options, extra, error)) {
     if (error == "help") {
-      std::fputs(app::UsageText(kProgram, simFlags, "a fresh temporary folder, removed at exit").c_str(), stdout);
+      std::fputs(app::UsageText(kProgram, SimFlags(), "a fresh temporary folder, removed at exit").c_str(), stdout);
       return app::FinishStandardOutput(error) ? 0 : Say(1, error);
     }
     return Refuse(error + "\n(see skelvane-sim --help)");
   }
   app::ProgressionSetup progression;
-  for (const auto& [name, value] : extra)
-    if (!app::ParseProgressionFlag(name, value, progression, error)) return Refuse(error);
+  std::string uiDump;
+  for (const auto& [name, value] : extra) {
+    if (name == "ui-dump") {
+      if (value.empty()) return Refuse("--ui-dump: expected a file name\n(see skelvane-sim --help)");
+      uiDump = value;
+    } else if (!app::ParseProgressionFlag(name, value, progression, error)) {
+      return Refuse(error);
+    }
+  }
   app::TraceWriter trace;
   if (!trace.Open(options.traceFile, error)) return Refuse(error);
   // A run without a save folder of its own never touches the player's.
@@ -83,7 +101,11 @@ int Run(int argc, char** argv) {
     app::SimRun run(host, script.RecordedSteps());
     summary = run.Run();
     host.engine().SetInputSource(nullptr);
-    if (host.Refusal()) return Refuse(*host.Refusal());
+    // What happened up to the refused tap is what a tester needs to see why.
+    if (host.Refusal()) return trace.Finish(error) ? Refuse(*host.Refusal()) : Say(1, error);
+    if (!uiDump.empty() &&
+        !platform::WriteFileDurably(uiDump, engine::UiProbe::Dump(host.world()).dump(2) + "\n", 0644, error))
+      return Say(1, "--ui-dump: " + error);
   } catch (const engine::ContentError& e) {
     return Say(3, std::string("bad content: ") + e.what());
   } catch (const app::StartupError& e) {

@@ -132,6 +132,7 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
     ++frames;
     if (measured && frames >= windowOptions.frames) break;
     if (host.options().maxSecondsGiven && host.world().time().time >= host.options().maxSeconds) break;
+    if (host.Refusal()) break;
     window.Present();
     if (const int asked = game::ApplicationSettings::VSyncCount(); asked != vsync) {
       window.SetVSync(asked > 0);
@@ -150,6 +151,7 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
   host.engine().SetMixesItself(true);  // the device goes before the host
   if (!recorder.Finish(error)) status = Fail(error);
   if (!trace.Finish(error)) status = Fail(error);
+  if (host.Refusal()) status = Fail(*host.Refusal(), 2);
   if (measured) {
     const RenderStats& last = renderer.Stats();
     std::printf("%s: %d frames, %.2f s of game time; last frame: %d draw calls, %lld triangles, %d mesh instances\n",

@@ -108,8 +108,20 @@ void Animator::SetInteger(std::string_view name, int value) {
 void Animator::SetBool(std::string_view name, bool value) {
   if (AnimatorParameterValue* p = Parameter(name, AnimatorParameterType::Bool, "SetBool")) p->flag = value;
 }
+Event<const Animator&, std::string_view>& Animator::AnyTriggerSet() {
+  static Event<const Animator&, std::string_view> event;
+  return event;
+}
+Event<const GameObject&, std::string_view>& Animator::AnyEventFired() {
+  static Event<const GameObject&, std::string_view> event;
+  return event;
+}
+
 void Animator::SetTrigger(std::string_view name) {
-  if (AnimatorParameterValue* p = Parameter(name, AnimatorParameterType::Trigger, "SetTrigger")) p->flag = true;
+  AnimatorParameterValue* p = Parameter(name, AnimatorParameterType::Trigger, "SetTrigger");
+  if (!p) return;
+  p->flag = true;
+  AnyTriggerSet().Raise(*this, name);
 }
 void Animator::ResetTrigger(std::string_view name) {
   if (AnimatorParameterValue* p = Parameter(name, AnimatorParameterType::Trigger, "ResetTrigger")) p->flag = false;
@@ -220,6 +232,7 @@ void Animator::FireEvent(const AnimationEvent& event, const AnimatorController& 
     return;
   }
   GameObject& object = *receiver;
+  AnyEventFired().Raise(object, event.operation);
   bool offered = false;
   // By index: an operation may add components to the object.
   for (size_t c = 0; c < object.Components().size(); ++c) {

@@ -29,6 +29,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/animator_state_machine.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/field_codecs.h"
 
 namespace engine {
@@ -75,6 +76,12 @@ class Animator final : public Component {
   bool IsInTransition() const;
   // Jumps to the state at once, from its start; its events at time 0 fire in the next animation step.
   void Play(std::string_view state);
+
+  // Every animator's triggers as they are set, and every animation event as it is called (with the
+  // object it is called on), for observers of the whole game: the simulator traces panels coming in
+  // and going out by these.
+  static Event<const Animator&, std::string_view>& AnyTriggerSet();
+  static Event<const GameObject&, std::string_view>& AnyEventFired();
 
   void OnCreate() override;
   void OnDeactivate() override;

@@ -1,26 +1,17 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
-#include <utility>
-#include <vector>
+#include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <execinfo.h>
+#endif
 
 namespace engine {
 namespace {
-struct Subscriber {
-  int token;
-  Logger::Listener listener;
-};
-std::vector<Subscriber>& Subscribers() {
-  static std::vector<Subscriber> list;
-  return list;
-}
 bool& Echo() {
   static bool on = true;
   return on;
-}
-int& NextToken() {
-  static int next = 1;
-  return next;
 }
 }  // namespace
 
@@ -29,28 +20,40 @@ const char* ToString(LogSeverity severity) {
     case LogSeverity::Log: return "log";
     case LogSeverity::Warning: return "warning";
     case LogSeverity::Error: return "error";
+    case LogSeverity::Assert: return "assert";
+    case LogSeverity::Exception: return "exception";
   }
   return "log";
 }
 
-void Logger::Write(LogSeverity severity, std::string_view message) {
-  if (Echo()) std::fprintf(stderr, "[%s] %.*s\n", ToString(severity), static_cast<int>(message.size()), message.data());
-  // A listener may unsubscribe itself while being told: walk a copy.
-  auto list = Subscribers();
-  for (auto& s : list) s.listener(severity, message);
+void Logger::Write(LogSeverity severity, std::string_view message, std::string_view stackText) {
+  if (Echo()) {
+    std::fprintf(stderr, "[%s] %.*s\n", ToString(severity), static_cast<int>(message.size()), message.data());
+    if (!stackText.empty()) std::fprintf(stderr, "%.*s", static_cast<int>(stackText.size()), stackText.data());
+  }
+  Listeners().Raise(severity, message, stackText);
 }
 
-int Logger::Subscribe(Listener listener) {
-  int token = NextToken()++;
-  Subscribers().push_back({token, std::move(listener)});
-  return token;
-}
-
-void Logger::Unsubscribe(int token) {
-  auto& list = Subscribers();
-  std::erase_if(list, [token](const Subscriber& s) { return s.token == token; });
+Logger::Messages& Logger::Listeners() {
+  static Messages messages;
+  return messages;
 }
 
 void Logger::SetEcho(bool on) { Echo() = on; }
+
+std::string StackText() {
+  std::string text;
+#if defined(__GLIBC__)
+  void* frames[64];
+  const int count = backtrace(frames, 64);
+  if (char** names = backtrace_symbols(frames, count)) {
+    for (int i = 1; i < count; ++i) text.append(names[i]).push_back('\n');  // 0 is this function
+    std::free(names);
+  }
+#endif
+  return text;
+}
+
+void LogException(const std::exception& e) { Logger::Write(LogSeverity::Exception, e.what(), StackText()); }
 
 }  // namespace engine

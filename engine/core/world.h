@@ -131,8 +131,9 @@ class World {
   // Starts loading; the scene builds over the following frames. Null if there is no such scene.
   const SceneLoad* LoadSceneAsync(const std::string& name, SceneLoadMode mode = SceneLoadMode::Single);
   const std::vector<LoadedScene>& LoadedScenes() const { return loadedScenes_; }
-  // Told (index, name) when a scene has finished loading.
-  Event<int, const std::string&> OnSceneLoaded;
+  // Told (index, name, mode) when a scene has finished loading: Single when it replaced the scenes
+  // before it, Additive when it joined them.
+  Event<int, const std::string&, SceneLoadMode> OnSceneLoaded;
 
   // ---- used by components and the content library -------------------------------------------------
   RoutineHandle StartRoutine(Component& owner, Routine routine);

@@ -62,7 +62,7 @@ void World::StepSceneLoads() {
     p.builder.reset();
     ActivateTrees(fresh.data(), fresh.size());
     p.load.isDone = true;
-    OnSceneLoaded.Raise(p.load.index, p.load.name);
+    OnSceneLoaded.Raise(p.load.index, p.load.name, p.load.mode);
   }
 }
 

@@ -27,7 +27,7 @@ int GuardRanks::RankOf(const engine::GameObject& guard) {
 
 void GuardRanks::OnCreate() {
   if (HandOver()) return;
-  sceneLoaded_ = world().OnSceneLoaded.Listen([this](int, const std::string&) {
+  sceneLoaded_ = world().OnSceneLoaded.Listen([this](int, const std::string&, engine::SceneLoadMode) {
     if (HandOver()) sceneLoaded_.Reset();
   });
 }

@@ -68,7 +68,7 @@ void GameManager::OnCreate() {
   OnGameOverEvent.Subscribe([this] { GameOverHandler(); });
   OnGameHidleEvent.Subscribe([this] { GameHidleHandler(); });
   // The scenes that load after this one bring the Guards (and their ranks) with them.
-  sceneLoaded_ = world().OnSceneLoaded.Listen([this](int, const std::string&) { WatchGuards(); });
+  sceneLoaded_ = world().OnSceneLoaded.Listen([this](int, const std::string&, engine::SceneLoadMode) { WatchGuards(); });
 }
 
 void GameManager::OnFirstFrame() { WatchGuards(); }

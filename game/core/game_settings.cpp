@@ -56,7 +56,7 @@ void GameSettings::OnCreate() {
   OnLifeBarChangeEvent.Subscribe([this](bool on) { OnLifeBarChanged(on); });
   ShadowChanged(Shadow());
   // The scenes that load after this one bring lights authored with their own shadows.
-  sceneLoaded_ = world().OnSceneLoaded.Listen([this](int, const std::string&) { ShadowChanged(Shadow()); });
+  sceneLoaded_ = world().OnSceneLoaded.Listen([this](int, const std::string&, engine::SceneLoadMode) { ShadowChanged(Shadow()); });
 }
 
 // Lights created outside a scene load (copies made since) follow the preference too.

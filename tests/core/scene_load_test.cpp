@@ -39,7 +39,10 @@ class SceneLoading : public ::testing::Test {
     content.Write("scenes/Big.json", R"({"objects": [)" + big + "]}");
     library.Load(content.Root());
     world.SetSceneSource(&library);
-    world.OnSceneLoaded.Subscribe([this](int index, const std::string& name) { loaded.emplace_back(index, name); });
+    listening = world.OnSceneLoaded.Listen([this](int index, const std::string& name, SceneLoadMode mode) {
+      loaded.emplace_back(index, name);
+      modes.push_back(mode);
+    });
   }
   std::vector<std::pair<int, std::string>> Loaded(const World& w) const {
     std::vector<std::pair<int, std::string>> scenes;
@@ -51,6 +54,8 @@ class SceneLoading : public ::testing::Test {
   ContentLibrary library;
   World world;
   std::vector<std::pair<int, std::string>> loaded;  // what the loaded notification told
+  std::vector<SceneLoadMode> modes;                  // ... and how each was loaded
+  Subscription listening;
 };
 
 }  // namespace
@@ -83,6 +88,7 @@ TEST_F(SceneLoading, AnAdditiveLoadKeepsWhatIsLoadedAndTheNextSingleLoadReplaces
   EXPECT_EQ(world.FindObject("Field"), nullptr);
   EXPECT_EQ(world.FindObject("Bar"), nullptr);
   EXPECT_EQ(Loaded(world), (std::vector<std::pair<int, std::string>>{{0, "Menu"}}));
+  EXPECT_EQ(modes, (std::vector<SceneLoadMode>{SceneLoadMode::Single, SceneLoadMode::Additive, SceneLoadMode::Single}));
 }
 
 TEST_F(SceneLoading, AnAsynchronousLoadBuildsOverFramesWithProgressAndNotifiesOnce) {

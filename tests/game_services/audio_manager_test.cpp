@@ -13,6 +13,7 @@
 #include "game/core/game_manager.h"
 #include "game/services/audio_manager.h"
 #include "tests/game_support/game_test_world.h"
+#include "tests/support/log_capture.h"
 
 using game::AudioManager;
 using game::BackGroundMusicType;
@@ -110,15 +111,10 @@ TEST_F(Audio, SavedFactorsAreAppliedAtCreationAndAFactorOfZeroIsSilence) {
 class SavedFactorOutOfRange : public Audio, public testing::WithParamInterface<float> {};
 
 TEST_P(SavedFactorOutOfRange, FallsBackToTheDefaultWithAWarning) {
-  std::vector<std::string> warnings;
-  const int token = engine::Logger::Subscribe([&](engine::LogSeverity severity, std::string_view text) {
-    if (severity == engine::LogSeverity::Warning) warnings.emplace_back(text);
-  });
-  engine::Logger::SetEcho(false);
+  testsupport::LogCapture log;
   w.test.services.plainPrefs->SetFloat("AUDIO_MUSIC", GetParam());
   MakeManager();
-  engine::Logger::Unsubscribe(token);
-  engine::Logger::SetEcho(true);
+  const std::vector<std::string> warnings = log.Texts(engine::LogSeverity::Warning);
   EXPECT_NEAR(Decibels("Music"), -4.46f, 0.01f) << "neither muted nor overdriven";
   EXPECT_EQ(w.test.services.plainPrefs->GetFloat("AUDIO_MUSIC", -1), AudioManager::kDefaultVolumeFactor)
       << "the default is what is saved from now on";

@@ -11,12 +11,14 @@ int& LiveCaptures() {
 
 LogCapture::LogCapture() {
   if (LiveCaptures()++ == 0) engine::Logger::SetEcho(false);
-  token_ = engine::Logger::Subscribe(
-      [this](engine::LogSeverity severity, std::string_view text) { lines_.push_back({severity, std::string(text)}); });
+  listening_ = engine::Logger::Listeners().Listen([this](engine::LogSeverity severity, std::string_view text,
+                                                          std::string_view stack) {
+    lines_.push_back({severity, std::string(text), std::string(stack)});
+  });
 }
 
 LogCapture::~LogCapture() {
-  engine::Logger::Unsubscribe(token_);
+  listening_.Reset();
   if (--LiveCaptures() == 0) engine::Logger::SetEcho(true);
 }
 

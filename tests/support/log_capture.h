@@ -15,6 +15,7 @@ class LogCapture {
   struct Line {
     engine::LogSeverity severity;
     std::string text;
+    std::string stackText;
   };
 
   LogCapture();
@@ -33,7 +34,7 @@ class LogCapture {
 
  private:
   std::vector<Line> lines_;
-  int token_ = 0;
+  engine::Subscription listening_;
 };
 
 }  // namespace testsupport
