@@ -11,6 +11,7 @@
 
 #include "app/common/battle_start.h"
 #include "app/common/battlefield_trace_hooks.h"
+#include "app/common/bot_player.h"
 #include "app/common/focus_pause.h"
 #include "app/common/game_host.h"
 #include "app/common/game_input_script.h"
@@ -184,9 +185,6 @@ int Run(int argc, char** argv) {
   // Open-ended play steps by the real time each frame took; only a measured run steps by --dt.
   if (options.dtGiven && windowOptions.frames == 0)
     return Fail("--dt: the window steps by the real time of each frame; give --frames N to step by --dt", 2);
-  // The window has no bot player; refused as the simulator refuses it, not played idle.
-  if (options.player == app::PlayerKind::Bot)
-    return Fail("--player bot: the bot plays by casting spells, which this build does not have yet", 2);
   app::TraceWriter trace;
   if (!trace.Open(options.traceFile, error)) return Fail(error, 2);
   // A measured run or a screenshot is not a player's game: it keeps its saved state to itself.
@@ -203,6 +201,10 @@ int Run(int argc, char** argv) {
     // Measured runs and screenshots get the same image whatever the screen: half the reference.
     windowSettings.width = options.screenWidth / 2;
     windowSettings.height = options.screenHeight / 2;
+  }
+  if (windowOptions.windowWidth > 0) {
+    windowSettings.width = windowOptions.windowWidth;
+    windowSettings.height = windowOptions.windowHeight;
   }
   auto window = engine::SdlWindow::Open(windowSettings, error);
   if (!window)
@@ -230,8 +232,11 @@ int Run(int argc, char** argv) {
                         SimulatorCommand() + " --input",
                     2);
     }
-    const int status =
-        Play(host, *window, *renderer, *atlas, windowOptions, host.options().inputFile.empty() ? nullptr : &script.source(), trace);
+    engine::InputSource* scripted = host.options().inputFile.empty() ? nullptr : &script.source();
+    // The bot plays alongside the script, as in the simulator, and a person's own touches still count.
+    app::BotPlayer bot(scripted);
+    const int status = Play(host, *window, *renderer, *atlas, windowOptions,
+                            host.options().player == app::PlayerKind::Bot ? &bot : scripted, trace);
     std::string outputError;
     return app::FinishStandardOutput(outputError) || status != 0 ? status : Fail(outputError);
   } catch (const engine::ContentError& e) {

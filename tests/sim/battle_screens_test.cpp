@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/sim_process.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/ui_session.h"
 
 namespace {
@@ -120,6 +124,72 @@ TEST(BattleScreens, MissionOneWonByTheBotIsCountedUpTappedThroughAndNextStartsMi
   EXPECT_FALSE(tapped.IsShown("Canvas/GameOverPanel"));
   EXPECT_EQ(next.summary["mission"], 1);
   EXPECT_EQ(next.summary["result"], "won");
+}
+
+TEST(BattleScreens, ALostMissionShowsTheDefeatOnlyAndTheExtraBonusIsGrantedOnceThenRetryReplaysIt) {
+  const std::vector<std::string> lose = {"--mission", "1", "--seed", "7", "--max-seconds", "900", "--json"};
+  UiSession first(testsupport::GameContent());
+  const SimOutput& lost = first.Run(With(lose, {"--after-battle", "12"}));
+  ASSERT_EQ(lost.exitCode, 0) << lost.err;
+  ASSERT_EQ(lost.summary["result"], "lost");
+  EXPECT_EQ(first.Text("Canvas/GameOverPanel/Defeat"), "Defeat");
+  for (const char* hidden : {"Canvas/GameOverPanel/Victory", "Canvas/GameOverPanel/Stars", "Canvas/GameOverPanel/Rewards",
+                             "Canvas/GameOverPanel/Separator", "Canvas/RewardsPanel"})
+    EXPECT_FALSE(first.IsShown(hidden)) << hidden;
+  // No first-time rewards to present: the buttons come right after the counts.
+  EXPECT_TRUE(first.IsShown("Canvas/GameOverPanel/Buttons/Retry"));
+  EXPECT_EQ(first.Text("Canvas/GameOverPanel/Offer/Content/RewardSlot(Clone)/Text"),
+            std::to_string(3 * static_cast<int>(lost.summary["gold_won"].get<double>())));
+  const double in = PanelTime(lost, "Canvas/GameOverPanel", "InEvent");
+
+  UiSession bonus(testsupport::GameContent());
+  bonus.Wait(in + 9 - 0.5).Tap("Canvas/GameOverPanel/Offer/Watch");
+  const SimOutput& watched = bonus.Run(With(lose, {"--after-battle", "16"}));
+  ASSERT_EQ(watched.exitCode, 0) << watched.err;
+  const double bonusIn = PanelTime(watched, "Canvas/RewardsPanel", "InEvent");
+  ASSERT_GT(bonusIn, in);
+  EXPECT_EQ(bonus.Text("Canvas/RewardsPanel/Title"), "EXTRA bonus");
+  EXPECT_EQ(bonus.Text("Canvas/RewardsPanel/Description"), "You've unlocked extra bonus!");
+  EXPECT_FALSE(bonus.IsShown("Canvas/RewardsPanel/Amount"));
+  // Three times the battle's gold, banked on top of the battle's own.
+  const int goldWon = static_cast<int>(watched.summary["gold_won"].get<double>());
+  EXPECT_EQ(watched.summary["player"]["gold"], 4 * goldWon);
+
+  bonus.Wait(bonusIn + 0.3 - (in + 9 - 0.5 + 0.25)).Tap("Canvas/RewardsPanel").Wait(4).Tap("Canvas/GameOverPanel/Buttons/Retry").Wait(1);
+  const SimOutput& again = bonus.Run(With(lose, {"--after-battle", "26"}));
+  ASSERT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_EQ(again.summary["player"]["gold"], 4 * goldWon);  // granted once
+  std::vector<std::string> states;
+  for (const Json& e : again.Events("state")) states.push_back(e["state"]);
+  EXPECT_EQ(states, (std::vector<std::string>{"PLAY", "GAME_OVER", "HIDLE", "PLAY"}));
+  EXPECT_EQ(bonus.Text("Canvas/OnGamePanel/TopBar/Score"), "00/18<sprite=5>");
+}
+
+TEST(BattleScreens, AMissionWonAgainPresentsNoFirstTimeRewards) {
+  // Twice in one save folder: the second victory is not a first one.
+  testsupport::TempFolder folder("screens-replay");
+  auto play = [&](const std::string& dumpName, Json& dump) {
+    const std::filesystem::path file = folder.Path(dumpName);
+    const SimOutput run = testsupport::RunSim(
+        {With(kBotWinsMission1, {"--after-battle", "14", "--ui-dump", file.string()}), {}, folder.Path("save")});
+    dump = Json::object();
+    if (std::ifstream in(file); in) {
+      const Json parsed = Json::parse(in);
+      for (const Json& e : parsed["elements"]) dump[e["path"].get<std::string>()] = e;
+    }
+    return run;
+  };
+  Json firstDump, secondDump;
+  const SimOutput first = play("first.json", firstDump);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  ASSERT_TRUE(firstDump.contains("Canvas/GameOverPanel/Rewards"));
+  const SimOutput replay = play("second.json", secondDump);
+  ASSERT_EQ(replay.exitCode, 0) << replay.err;
+  ASSERT_EQ(replay.summary["result"], "won");
+  EXPECT_FALSE(secondDump.contains("Canvas/GameOverPanel/Rewards"));
+  EXPECT_LT(PanelTime(replay, "Canvas/RewardsPanel", "GoIn"), 0);
+  EXPECT_TRUE(secondDump.contains("Canvas/GameOverPanel/Buttons/Next"));
+  EXPECT_EQ(secondDump["Canvas/GameOverPanel/Stars/Star3"]["alpha"].get<double>() > 0.99, replay.summary["stars"] == 3);
 }
 
 }  // namespace

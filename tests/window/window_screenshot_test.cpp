@@ -353,7 +353,7 @@ TEST(WindowGameHeadless, BadFlagsAreRefusedBeforeAnyWindowOpens) {
            {"--screenshot shot.jpg", "--screenshot: expected a file name ending in .png, got \"shot.jpg\""},
            // Flags the window cannot honour are refused, never dropped.
            {"--dt 0.02", "--dt: the window steps by the real time of each frame; give --frames N"},
-           {"--player bot", "--player bot: the bot plays by casting spells"}}) {
+           {"--window 1080", "--window: expected WIDTHxHEIGHT in pixels, each from 16 to 8192, got \"1080\""}}) {
     SCOPED_TRACE(flags);
     CommandResult run = RunCommand("env -u DISPLAY " + kGame + " " + flags);
     EXPECT_EQ(run.exitCode, 2);
