@@ -6,7 +6,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libsqlite3-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libstb-dev fonts-dejavu-core librsvg2-bin
-  xvfb xauth
+  xvfb xauth jq
 )
 missing=()
 for p in "${packages[@]}"; do

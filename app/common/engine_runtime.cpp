@@ -13,8 +13,8 @@ EngineRuntime::~EngineRuntime() { engine::Text::SetFont(nullptr); }
 
 void EngineRuntime::LoadLibraries(const std::filesystem::path& contentDir) {
   clips_.LoadFolder(contentDir / "sounds");
+  sprites_.Load(contentDir);  // before the controllers, whose keys may name sprites
   controllers_.LoadFolder(contentDir / "animation");
-  sprites_.Load(contentDir);
   texts_.Load(contentDir);
   if (!font_) {
     std::string error;
@@ -47,8 +47,7 @@ void EngineRuntime::AdvanceSound(double realSeconds) {
   const int frames = static_cast<int>(std::floor(soundOwed_));
   if (frames <= 0) return;
   soundOwed_ -= frames;
-  discard_.resize(static_cast<size_t>(frames) * engine::Mixer::kOutputChannels);
-  mixer_.Mix(discard_.data(), frames);
+  mixer_.Advance(frames);
 }
 
 }  // namespace app

@@ -6,9 +6,9 @@
 // when they load.
 //
 // Sound time advances only by mixing. A window's sound device mixes on its own thread; a run without
-// one (the simulator, a window with no sound device) mixes each frame's worth here and drops it, so a
-// clip ends when it would have been heard to end and the game's "is it still playing" reads the same
-// either way.
+// one (the simulator, a window with no sound device) advances the voices by each frame's worth here
+// without rendering them, so a clip ends when it would have been heard to end and the game's "is it
+// still playing" reads the same either way.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -71,7 +71,6 @@ class EngineRuntime {
   engine::ParticleSystemUpdater particles_;
   bool mixesItself_ = true;
   double soundOwed_ = 0;  // frames of sound due but not yet mixed, as a fraction carries over
-  std::vector<float> discard_;
 };
 
 }  // namespace app

@@ -45,8 +45,11 @@ class GameHost {
   // Whether every scene of the list has loaded.
   bool Loaded() const { return loaded_; }
   // Ends the run as refused, for what can only be judged once the scenes have loaded (a locked
-  // mission): the frame loops stop, and the executable says why and exits as for a bad flag.
-  void Refuse(std::string message) { refusal_ = std::move(message); }
+  // mission) or when its own input comes due (a scripted tap that cannot be made): the frame loops
+  // stop, and the executable says why and exits as for a bad flag. The first reason holds.
+  void Refuse(std::string message) {
+    if (!refusal_) refusal_ = std::move(message);
+  }
   const std::optional<std::string>& Refusal() const { return refusal_; }
 
   engine::World& world() { return *world_; }
@@ -58,12 +61,6 @@ class GameHost {
   // One frame of `seconds` of real time: the services' clocks, the world, and the sound when no
   // device plays it.
   void Step(float seconds);
-
-  // Stops the run for a reason its own input gave (a scripted tap that cannot be made): the
-  // executable ends after the frame with the reason and a non-zero exit. The first reason holds.
-  void RefuseRun(std::string reason) {
-    if (!refusal_) refusal_ = std::move(reason);
-  }
 
  private:
   RunOptions options_;

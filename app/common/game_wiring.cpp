@@ -8,8 +8,10 @@
 #include "game/battlefield/close_combat_unit.h"
 #include "game/battlefield/guard.h"
 #include "game/battlefield/killable.h"
+#include "game/battlefield/wave_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_settings.h"
+#include "game/missions/levels_manager.h"
 #include "game/progression/player/player.h"
 #include "game/progression/player/stats_manager.h"
 #include "game/services/audio_manager.h"
@@ -94,6 +96,34 @@ void ConnectBattlefieldToHud(game::BattlefieldHooks& hooks) {
   };
 }
 
+void ConnectToMissions(game::GameFlowHooks& flow, game::BattlefieldHooks& battlefield) {
+  flow.currentMissionIndex = []() -> std::optional<int> {
+    const game::LevelsManager* missions = game::LevelsManager::Instance();
+    const game::Level* level = missions ? missions->CurrentLevel() : nullptr;
+    if (!level) return std::nullopt;
+    return level->index;
+  };
+  flow.isSuccess = [] {
+    const game::LevelsManager* missions = game::LevelsManager::Instance();
+    return missions && static_cast<bool>(missions->IsSuccess);
+  };
+  battlefield.currentMission = []() -> std::optional<game::MissionWaves> {
+    const game::LevelsManager* missions = game::LevelsManager::Instance();
+    game::Level* level = missions ? missions->CurrentLevel() : nullptr;
+    if (!level) return std::nullopt;
+    return game::MissionWaves{level->index, &level->SpecialWaves, level->AllowDynamicsWaves};
+  };
+}
+
+void ConnectBattlefieldToWaves(game::BattlefieldHooks& hooks) {
+  hooks.onUnitDie = [](int key) {
+    if (game::WaveManager* waves = game::WaveManager::Instance()) waves->OnUnitDie(key);
+  };
+  hooks.addWaveSpeed = [](float delta) {
+    if (game::WaveManager* waves = game::WaveManager::Instance()) waves->AddSpeed(delta);
+  };
+}
+
 }  // namespace
 
 void InstallGameHooks() {
@@ -104,6 +134,8 @@ void InstallGameHooks() {
   ConnectBattlefieldToTally(game::Battlefield::Hooks);
   ConnectGameFlowToHud(game::GameManager::Hooks);
   ConnectBattlefieldToHud(game::Battlefield::Hooks);
+  ConnectToMissions(game::GameManager::Hooks, game::Battlefield::Hooks);
+  ConnectBattlefieldToWaves(game::Battlefield::Hooks);
 }
 
 }  // namespace app

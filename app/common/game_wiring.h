@@ -8,8 +8,7 @@
 // part is not there" while it is not.
 //
 // To connect a new part: add its hook to the asking library's hooks struct (documented there as
-// "empty: <what happens without it>") and fill it here. Hooks that a later part of the game fills
-// (the mission manager, ...) stay empty until that part exists.
+// "empty: <what happens without it>") and fill it here.
 //
 // Tests that build the game from its libraries call InstallGameHooks after resetting the class-wide
 // state; unit tests of one library put their own fakes in the hooks instead.

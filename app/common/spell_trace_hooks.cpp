@@ -21,26 +21,20 @@ void WriteGesture(TraceWriter& trace, int fingers, const game::GestureData& g) {
 SpellTraceHooks::SpellTraceHooks(TraceWriter& trace) {
   using game::GestureManager;
   using game::SpellsController;
-  auto one = GestureManager::OnOneFingerGestureEvent.Subscribe([&trace](const game::GestureData& g) { WriteGesture(trace, 1, g); });
-  auto two = GestureManager::OnTwoFingersGestureEvent.Subscribe([&trace](const game::GestureData& g) { WriteGesture(trace, 2, g); });
-  auto cast = SpellsController::OnCastEvent.Subscribe([&trace](const game::CastReport& c) {
+  subscriptions_.push_back(GestureManager::OnOneFingerGestureEvent.Listen(
+      [&trace](const game::GestureData& g) { WriteGesture(trace, 1, g); }));
+  subscriptions_.push_back(GestureManager::OnTwoFingersGestureEvent.Listen(
+      [&trace](const game::GestureData& g) { WriteGesture(trace, 2, g); }));
+  subscriptions_.push_back(SpellsController::OnCastEvent.Listen([&trace](const game::CastReport& c) {
     if (c.refused) {
       trace.Write("cast_refused", {{"collection", c.collection}});
       return;
     }
     trace.Write("cast", {{"collection", c.collection}, {"spell", c.spell ? c.spell->Key : ""}, {"rank", c.rank}});
-  });
-  auto kills = SpellsController::OnSpellActivatedEvent.Subscribe([&trace](const std::string& spell, int kills) {
+  }));
+  subscriptions_.push_back(SpellsController::OnSpellActivatedEvent.Listen([&trace](const std::string& spell, int kills) {
     trace.Write("kill_report", {{"spell", spell}, {"kills", kills}});
-  });
-  unsubscribe_.push_back([one] { GestureManager::OnOneFingerGestureEvent.Unsubscribe(one); });
-  unsubscribe_.push_back([two] { GestureManager::OnTwoFingersGestureEvent.Unsubscribe(two); });
-  unsubscribe_.push_back([cast] { SpellsController::OnCastEvent.Unsubscribe(cast); });
-  unsubscribe_.push_back([kills] { SpellsController::OnSpellActivatedEvent.Unsubscribe(kills); });
-}
-
-SpellTraceHooks::~SpellTraceHooks() {
-  for (auto& u : unsubscribe_) u();
+  }));
 }
 
 }  // namespace app

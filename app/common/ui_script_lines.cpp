@@ -20,7 +20,7 @@ void UiScriptTaps::Request(double t, const std::string& path) {
   if (host_.Refusal()) return;
   const engine::TapCheck check = engine::UiProbe::CheckTap(host_.world(), path);
   if (!check.ok) {
-    host_.RefuseRun(fmt::format("--input: the tap at t={} cannot be made: {}", t, check.reason));
+    host_.Refuse(fmt::format("--input: the tap at t={} cannot be made: {}", t, check.reason));
     return;
   }
   due_.push_back({nextId_++, check.at});

@@ -35,11 +35,13 @@ int Say(int status, const std::string& message) {
 
 int Refuse(const std::string& message) { return Say(2, message); }
 
-// The flags only the simulator knows.
+// The flags only the simulator knows: the player's possessions (progression_flags.h) and the dump of
+// the screen at the end.
 const std::vector<app::FlagDefinition>& SimFlags() {
   static const std::vector<app::FlagDefinition> flags = [] {
     std::vector<app::FlagDefinition> all = app::ProgressionFlags();
-    all.push_back({"ui-dump", "FILE", "at the end, every visible interface element (path, rectangle, text, alpha, interactable) as JSON"});
+    all.push_back(
+        {"ui-dump", "FILE", "at the end, every visible interface element (path, rectangle, text, alpha, interactable) as JSON"});
     all.push_back({"after-battle", "SECONDS", "game seconds to play on once the battle has ended (the results screen and where it leads); default 0"});
     return all;
   }();
@@ -50,9 +52,10 @@ int Run(int argc, char** argv) {
   app::RunOptions options;
   std::vector<std::pair<std::string, std::string>> extra;
   std::string error;
-  if (!app::ParseRunOptions(argc, argv, SimFlags(), options, extra, error)) {
+  const std::vector<app::FlagDefinition>& simFlags = SimFlags();
+  if (!app::ParseRunOptions(argc, argv, simFlags, options, extra, error)) {
     if (error == "help") {
-      std::fputs(app::UsageText(kProgram, SimFlags(), "a fresh temporary folder, removed at exit").c_str(), stdout);
+      std::fputs(app::UsageText(kProgram, simFlags, "a fresh temporary folder, removed at exit").c_str(), stdout);
       return app::FinishStandardOutput(error) ? 0 : Say(1, error);
     }
     return Refuse(error + "\n(see skelvane-sim --help)");

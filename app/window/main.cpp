@@ -133,7 +133,6 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
     ++frames;
     if (measured && frames >= windowOptions.frames) break;
     if (host.options().maxSecondsGiven && host.world().time().time >= host.options().maxSeconds) break;
-    if (host.Refusal()) break;
     window.Present();
     if (const int asked = game::ApplicationSettings::VSyncCount(); asked != vsync) {
       window.SetVSync(asked > 0);
@@ -152,7 +151,6 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
   host.engine().SetMixesItself(true);  // the device goes before the host
   if (!recorder.Finish(error)) status = Fail(error);
   if (!trace.Finish(error)) status = Fail(error);
-  if (host.Refusal()) status = Fail(*host.Refusal(), 2);
   if (measured) {
     const RenderStats& last = renderer.Stats();
     std::printf("%s: %d frames, %.2f s of game time; last frame: %d draw calls, %lld triangles, %d mesh instances\n",
@@ -197,14 +195,13 @@ int Run(int argc, char** argv) {
   engine::WindowSettings windowSettings;
   windowSettings.referenceSize = {static_cast<float>(options.screenWidth), static_cast<float>(options.screenHeight)};
   windowSettings.fullscreen = windowOptions.fullscreen;
-  if (windowOptions.frames > 0) {
+  if (windowOptions.windowSize) {
+    windowSettings.width = windowOptions.windowSize->first;
+    windowSettings.height = windowOptions.windowSize->second;
+  } else if (windowOptions.frames > 0) {
     // Measured runs and screenshots get the same image whatever the screen: half the reference.
     windowSettings.width = options.screenWidth / 2;
     windowSettings.height = options.screenHeight / 2;
-  }
-  if (windowOptions.windowWidth > 0) {
-    windowSettings.width = windowOptions.windowWidth;
-    windowSettings.height = windowOptions.windowHeight;
   }
   auto window = engine::SdlWindow::Open(windowSettings, error);
   if (!window)

@@ -13,7 +13,7 @@ const std::vector<FlagDefinition>& WindowFlags() {
       {"fullscreen", "", "start fullscreen (F11 switches at any time)"},
       {"record", "FILE", "record the game as played, as an input file skelvane-sim --input replays"},
       {"sprites", "DIR", "the content's rasterised sprites (default: the build's, of content/)"},
-      {"window", "WxH", "the window's size in pixels, e.g. 1080x1920 (default: half the reference with --frames)"},
+      {"window", "WxH", "the window's size in pixels (default: half the --screen for --frames, else the desktop's pick)"},
   };
   return flags;
 }
@@ -55,15 +55,16 @@ bool ParseWindowOptions(const std::vector<std::pair<std::string, std::string>>& 
     } else if (name == "window") {
       const size_t x = value.find('x');
       int w = 0, h = 0;
-      const bool ok = x != std::string::npos &&
-                      std::from_chars(value.data(), value.data() + x, w).ptr == value.data() + x &&
-                      std::from_chars(value.data() + x + 1, value.data() + value.size(), h).ptr == value.data() + value.size();
-      if (!ok || w < 16 || h < 16 || w > 8192 || h > 8192) {
-        error = fmt::format("--window: expected WIDTHxHEIGHT in pixels, each from 16 to 8192, got \"{}\"", value);
+      const auto whole = [](std::string_view text, int& out) {
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc() && end == text.data() + text.size();
+      };
+      if (x == std::string::npos || !whole(std::string_view(value).substr(0, x), w) ||
+          !whole(std::string_view(value).substr(x + 1), h) || w < 16 || h < 16 || w > 16384 || h > 16384) {
+        error = fmt::format("--window: expected WIDTHxHEIGHT in pixels from 16 to 16384, e.g. 1080x1920, got \"{}\"", value);
         return false;
       }
-      o.windowWidth = w;
-      o.windowHeight = h;
+      o.windowSize = {w, h};
     } else if (name == "record") {
       if (value.empty()) {
         error = "--record: expected a file name";

@@ -6,7 +6,7 @@
 //   --fullscreen           start fullscreen (F11 switches at any time)
 //   --sprites DIR          the rasterised sprites of the content (default: the build's, of content/)
 //   --record FILE          record the game as played (touches, keys, frame steps) as an input file
-//   --window WxH           the window's size in pixels (default: half the reference for --frames)
+//   --window WxH           the window's size in pixels (a screenshot's size)
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,7 +23,7 @@ struct WindowOptions {
   bool fullscreen = false;
   std::string spriteDir = SKELVANE_SPRITE_DIR;
   std::string recordPath;  // empty: none
-  int windowWidth = 0, windowHeight = 0;  // 0: the default size
+  std::optional<std::pair<int, int>> windowSize;  // pixels; none: half the reference for --frames
 };
 
 // Frames a screenshot waits for when --frames is not given: a second of play at the default step.

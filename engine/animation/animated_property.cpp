@@ -32,6 +32,10 @@ AnimatedProperty LocalRotation() {
   p.write = [](Object& o, const float* v) {
     static_cast<GameObject&>(o).transform().localRotation = Quat::FromEulerDegrees({v[0], v[1], v[2]});
   };
+  p.stored = [](Object& o, float* v) {
+    const Quat& q = static_cast<GameObject&>(o).transform().localRotation;
+    v[0] = q.x, v[1] = q.y, v[2] = q.z, v[3] = q.w;
+  };
   return p;
 }
 

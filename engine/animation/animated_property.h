@@ -19,6 +19,7 @@
 //   active         the object's own active flag: a switch, on above 0.5, never blended; for objects
 //                  below the animator only (switching its own object off would stop the animator)
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,9 +41,18 @@ struct AnimatedProperty {
   // What the property drives on an object: the object itself or one of its components, or null when
   // the object has nothing to drive. Asked when an animator binds to its objects, never per frame.
   std::function<Object*(GameObject&)> find;
+  // For a property whose keys name what it shows (an image's sprite): the number a name stands for,
+  // or none for a name it does not know. Its keys are written [time, "Name"] and its curves step from
+  // one key's value to the next, never through the numbers between, and are not blended in a fade.
+  std::function<std::optional<float>(std::string_view)> valueOfName;
   // Reads / writes every channel of the found object at once.
   std::function<void(Object&, float*)> read;
   std::function<void(Object&, const float*)> write;
+  // Optional: copies kMaxChannels floats of what the object holds for the property, as it keeps it,
+  // for a property whose read converts (a rotation kept as a quaternion and read as Euler angles). An
+  // animator compares it each frame to tell whether anything else has changed the property since its
+  // last write, far cheaper than reading the property back.
+  std::function<void(Object&, float*)> stored;
 
   int ChannelCount() const { return channels.empty() ? 1 : static_cast<int>(channels.size()); }
 };

@@ -37,18 +37,29 @@ void AnimatedTargets::Bind(GameObject& root, const AnimatorController& controlle
 }
 
 void AnimatedTargets::Current(Track& track, Object& target, float* values) {
-  track.property->read(target, values);
-  if (!track.written) return;
-  const int n = track.property->ChannelCount();
-  for (int c = 0; c < n; ++c)
-    if (values[c] != track.readBack[c]) return;
-  std::copy(track.wrote, track.wrote + n, values);
+  const AnimatedProperty& property = *track.property;
+  if (track.written) {
+    // Untouched since the last write: the values written then, not a lossy read of them.
+    float now[AnimatedProperty::kMaxChannels] = {};
+    const int n = property.stored ? AnimatedProperty::kMaxChannels : property.ChannelCount();
+    (property.stored ? property.stored : property.read)(target, now);
+    if (std::equal(now, now + n, track.readBack)) {
+      std::copy(track.wrote, track.wrote + property.ChannelCount(), values);
+      return;
+    }
+    if (!property.stored) {
+      std::copy(now, now + n, values);
+      return;
+    }
+  }
+  property.read(target, values);
 }
 
 void AnimatedTargets::Write(Track& track, Object& target, const float* values) {
-  track.property->write(target, values);
-  track.property->read(target, track.readBack);
-  std::copy(values, values + track.property->ChannelCount(), track.wrote);
+  const AnimatedProperty& property = *track.property;
+  property.write(target, values);
+  (property.stored ? property.stored : property.read)(target, track.readBack);
+  std::copy(values, values + property.ChannelCount(), track.wrote);
   track.written = true;
 }
 
@@ -68,7 +79,8 @@ void AnimatedTargets::Apply(const AnimatorStateMachine& machine) {
     for (; i < curves.size() && curves[i].track == trackIndex; ++i) {
       const StateCurve& c = curves[i];
       const float value = c.curve.Evaluate(clipTime);
-      const bool blend = fading && !track.property->isSwitch;
+      // Neither a switch nor a named choice has anything between its values to fade through.
+      const bool blend = fading && !track.property->isSwitch && !track.property->valueOfName;
       values[c.channel] = blend ? Lerp(track.from[c.channel], value, weight) : value;
     }
     if (target) Write(track, *target, values);

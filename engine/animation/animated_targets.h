@@ -39,7 +39,7 @@ class AnimatedTargets final : public AnimatorTransitionListener {
     float from[AnimatedProperty::kMaxChannels] = {};  // where the running cross-fade started
     bool written = false;  // since binding
     float wrote[AnimatedProperty::kMaxChannels] = {};     // the values last written
-    float readBack[AnimatedProperty::kMaxChannels] = {};  // what the property read just after
+    float readBack[AnimatedProperty::kMaxChannels] = {};  // what it held just after (stored, or read)
   };
   // The property's values now: what was last written, unless something else has changed it since.
   static void Current(Track& track, Object& target, float* values);

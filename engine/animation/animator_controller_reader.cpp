@@ -238,6 +238,24 @@ class ControllerReader {
     return path == ".." || path.starts_with("../") || path.ends_with("/..") || path.find("/../") != std::string::npos;
   }
 
+  // {"keys": [[0, "Star"], [0.5, "Heart"]]} as the stepped curve of the numbers the names stand for.
+  json NamedKeysAsNumbers(const json& curve, const AnimatedProperty& prop, const std::string& where,
+                          const std::string& field) const {
+    const json* keys = curve.is_object() ? Member(curve, "keys") : nullptr;
+    if (!keys || !keys->is_array() || curve.size() != 1)
+      Fail(where, field, "\"" + prop.name + "\" is keyed by name: expected {\"keys\": [[time, \"Name\"], ...]}");
+    json numbers = json::array();
+    for (size_t i = 0; i < keys->size(); ++i) {
+      const json& k = (*keys)[i];
+      if (!k.is_array() || k.size() != 2 || !k[1].is_string())
+        Fail(where, fmt::format("{}.keys[{}]", field, i), "expected [time, \"Name\"]");
+      const std::optional<float> value = prop.valueOfName(k[1].get<std::string>());
+      if (!value) Fail(where, fmt::format("{}.keys[{}]", field, i), "\"" + prop.name + "\" knows no \"" + k[1].get<std::string>() + "\"");
+      numbers.push_back(json::array({k[0], *value}));
+    }
+    return json{{"keys", std::move(numbers)}, {"mode", "constant"}};
+  }
+
   void ReadCurve(const json& cv, const std::string& where, const std::string& prefix, AnimatorState& state) {
     RequireObject(cv, where, prefix, "an object with \"property\" and \"curve\"");
     CheckKeys(cv, {"path", "property", "curve"}, where, prefix);
@@ -265,7 +283,10 @@ class ControllerReader {
     if (!keys) Fail(where, Join(prefix, "curve"), "missing");
     try {
       CurveLoadContext ctx;
-      CodecFor<Curve>().Load(*keys, &curve.curve, ctx);
+      if (prop->valueOfName)
+        CodecFor<Curve>().Load(NamedKeysAsNumbers(*keys, *prop, where, Join(prefix, "curve")), &curve.curve, ctx);
+      else
+        CodecFor<Curve>().Load(*keys, &curve.curve, ctx);
     } catch (const FieldError& e) {
       Fail(where, Join(prefix, "curve"), e.what());
     }

@@ -190,21 +190,34 @@ double Mixer::PlaybackSeconds(AudioSourceHandle handle) const {
   return s->clip.position / s->clip.clip->SampleRate();
 }
 
-void Mixer::Mix(float* out, int frames) {
-  if (frames <= 0) return;
-  std::fill(out, out + static_cast<size_t>(frames) * kOutputChannels, 0.0f);
-  std::lock_guard lock(mutex_);
+template <typename VoiceStep>
+void Mixer::ForEachPlayingVoice(VoiceStep voiceStep) {
   for (Source& s : sources_) {
     if (!s.alive || !s.clip.playing) continue;
-    MixVoice(s.clip, Step(s, *s.clip.clip), s.loop, Gain(s, 1.0f), out, frames);
+    voiceStep(s.clip, Step(s, *s.clip.clip), s.loop, Gain(s, 1.0f));
   }
   for (OneShot& shot : oneShots_) {
     if (!shot.voice.playing) continue;
     const Source& s = sources_[shot.source];
-    MixVoice(shot.voice, Step(s, *shot.voice.clip), false, Gain(s, shot.voice.volumeScale), out, frames);
+    voiceStep(shot.voice, Step(s, *shot.voice.clip), false, Gain(s, shot.voice.volumeScale));
   }
+}
+
+void Mixer::Mix(float* out, int frames) {
+  if (frames <= 0) return;
+  std::fill(out, out + static_cast<size_t>(frames) * kOutputChannels, 0.0f);
+  std::lock_guard lock(mutex_);
+  ForEachPlayingVoice(
+      [&](Voice& voice, double step, bool loop, float gain) { MixVoice(voice, step, loop, gain, out, frames); });
   for (size_t i = 0, n = static_cast<size_t>(frames) * kOutputChannels; i < n; ++i)
     out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void Mixer::Advance(int frames) {
+  if (frames <= 0) return;
+  std::lock_guard lock(mutex_);
+  ForEachPlayingVoice(
+      [&](Voice& voice, double step, bool loop, float gain) { AdvanceVoice(voice, step, loop, gain, frames); });
 }
 
 Mixer::Source* Mixer::Find(AudioSourceHandle handle) {

@@ -16,10 +16,10 @@
 // long. Mix() allocates nothing and never releases a clip; clip references are dropped on the game
 // thread, outside the lock.
 //
-// Time: sources advance only by being mixed, in frames of the mixer's rate. A source "is playing" from
-// Play() (or PlayOneShot()) until a Mix has rendered the last frame of its non-looping clip, or until
-// Stop(); a looping clip plays until stopped. Nothing needs calling once a frame; but with no device
-// (or a test) mixing, nothing advances and a started clip stays "playing".
+// Time: sources advance only by being mixed (or advanced unheard by Advance), in frames of the mixer's
+// rate. A source "is playing" from Play() (or PlayOneShot()) until a Mix has rendered the last frame of
+// its non-looping clip, or until Stop(); a looping clip plays until stopped. Nothing needs calling once
+// a frame; but with no device (or a test) mixing, nothing advances and a started clip stays "playing".
 //
 // May call: engine/core (log, content errors, reflection, components). Must not: know of the game,
 // or of any device; the mixer itself knows nothing of scene objects.
@@ -120,6 +120,9 @@ class Mixer {
   // Renders the next frames into out (frames × 2 floats, interleaved left/right), overwriting it, and
   // advances every playing voice. Samples are clamped to [-1, 1]. Allocates nothing.
   void Mix(float* out, int frames);
+  // Advances every playing voice by frames as Mix would, rendering nothing: the sound of a run that
+  // has no device to hear it. Allocates nothing.
+  void Advance(int frames);
 
  private:
   struct Source {
@@ -141,6 +144,9 @@ class Mixer {
   const Source* Find(AudioSourceHandle handle) const;
   float Gain(const Source& source, float volumeScale) const;
   double Step(const Source& source, const AudioClip& clip) const;
+  // Calls voiceStep(voice, step, loop, gain) for every playing voice, in Mix's order; under the lock.
+  template <typename VoiceStep>
+  void ForEachPlayingVoice(VoiceStep voiceStep);
 
   const int sampleRate_;
   mutable std::mutex mutex_;

@@ -48,6 +48,24 @@ void MixFrames(Voice& voice, double step, bool loop, float gain, float* out, int
 
 }  // namespace
 
+void AdvanceVoice(Voice& voice, double step, bool loop, float gain, int frames) {
+  // The same additions as the mixing loop, so a clip ends on the very frame it would have when mixed.
+  const auto length = static_cast<double>(voice.clip->Frames());
+  double position = voice.position;
+  for (int i = 0; i < frames; ++i) {
+    position += step;
+    if (position >= length) {
+      if (!loop) {
+        voice.playing = false;
+        break;
+      }
+      position = std::fmod(position, length);
+    }
+  }
+  voice.position = position;
+  voice.lastGain = gain;
+}
+
 void MixVoice(Voice& voice, double step, bool loop, float gain, float* out, int frames) {
   if (voice.clip->Channels() == 2) MixFrames<2>(voice, step, loop, gain, out, frames);
   else MixFrames<1>(voice, step, loop, gain, out, frames);

@@ -27,4 +27,8 @@ struct Voice {
 // is not looping stops at its clip's end (playing = false). Allocates nothing.
 void MixVoice(Voice& voice, double step, bool loop, float gain, float* out, int frames);
 
+// Moves the voice on by frames exactly as MixVoice would, to the same position and the same end,
+// without rendering anything: for sound that nobody hears.
+void AdvanceVoice(Voice& voice, double step, bool loop, float gain, int frames);
+
 }  // namespace engine

@@ -220,6 +220,11 @@ class FileBuilder : public LoadContext {
     } catch (const FieldError& e) {
       SplitAndFail(e.what());
     }
+    for (const TypeInfo* t = type; t; t = t->base)
+      if (t->check)
+        fixups_.push_back({object_, typeName, [this, t, target, typeName, object = object_] {
+                             if (auto fault = t->check(target)) throw ContentError(file_, object, typeName + "." + fault->field, fault->reason);
+                           }});
   }
 
   const ContentLibrary& library_;

@@ -10,6 +10,7 @@
 //       .Field("Cooldown", &Guard::Cooldown, {.display = "Cooldown", .format = "{:.1f}s"})
 //       .Operation("Restore", &Guard::Restore);
 #include <functional>
+#include <optional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -64,6 +65,13 @@ struct TypeInfo {
   std::function<std::unique_ptr<DataAsset>()> makeAsset;
   // Records deriving from PolymorphicRecord, so that a RecordList can hold them by class name.
   std::function<std::unique_ptr<PolymorphicRecord>()> makeRecord;
+  // A rule a component loaded from content must keep beyond its own fields' values (one that looks at
+  // its object's parent, say), run once its whole file is built: the field at fault and why, or
+  // nothing. The base chain's rules run too.
+  struct Fault {
+    std::string field, reason;
+  };
+  std::function<std::optional<Fault>(const void*)> check;
 
   // Own fields first, then the base chain's; null if none of that name.
   const FieldInfo* FindField(std::string_view field) const;
@@ -85,6 +93,11 @@ class TypeBuilder {
 
   template <typename F>
   TypeBuilder& Field(const char* name, F C::*member, FieldOptions options = {});
+
+  TypeBuilder& Check(std::function<std::optional<TypeInfo::Fault>(const C&)> rule) {
+    info_.check = [rule = std::move(rule)](const void* o) { return rule(*static_cast<const C*>(o)); };
+    return *this;
+  }
 
   TypeBuilder& Operation(const char* name, void (C::*fn)()) {
     info_.operations.push_back({name, [fn](void* o, const OperationArg&) { (static_cast<C*>(o)->*fn)(); }});

@@ -11,8 +11,8 @@
 //       keeps the child's own), or takes it out of its group's layout.
 //   ContentSizeFitter  sizes its own rectangle to its preferred size (a list's content to its rows, a
 //       label to its text) along each axis that says so.
-// A fitter under a group that already sizes it along the same axis would chase its own tail; the
-// content is refused for it (CheckLayoutCycles).
+// A fitter under a group that already sizes it along the same axis would chase its own tail: content
+// with one is refused when it loads, naming the fitter's axis.
 //   {"type": "VerticalLayoutGroup", "Spacing": 12, "PaddingTop": 20, "ChildControlHeight": false}
 // =================================================================================================
 #include <utility>

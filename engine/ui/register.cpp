@@ -1,6 +1,10 @@
 #include "engine/ui/register.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/animation/animated_property.h"
 #include "engine/core/bounded_field.h"
@@ -49,6 +53,49 @@ void RegisterLayoutGroup(TypeBuilder<LayoutGroup> b) {
       .Field("ChildControlHeight", &G::childControlHeight)
       .Field("ChildForceExpandWidth", &G::childForceExpandWidth)
       .Field("ChildForceExpandHeight", &G::childForceExpandHeight);
+}
+
+// A fitter sizing an axis that its parent's layout group sizes too: each would undo the other.
+std::optional<TypeInfo::Fault> LayoutCycle(const ContentSizeFitter& fitter) {
+  const Transform* parent = fitter.transform().Parent();
+  const LayoutGroup* group = parent ? parent->gameObject().GetComponent<LayoutGroup>() : nullptr;
+  if (!group) return std::nullopt;
+  if (const LayoutElement* e = fitter.gameObject().GetComponent<LayoutElement>(); e && e->ignoreLayout) return std::nullopt;
+  for (int axis = 0; axis < 2; ++axis)
+    if (fitter.Fit(axis) != FitMode::Unconstrained && group->ControlsSize(axis))
+      return TypeInfo::Fault{axis == 0 ? "HorizontalFit" : "VerticalFit",
+                             fmt::format("a layout cycle: the layout group of \"{}\" already sizes this child's {} ({} is on)",
+                                         parent->gameObject().name, axis == 0 ? "width" : "height",
+                                         axis == 0 ? "ChildControlWidth" : "ChildControlHeight")};
+  return std::nullopt;
+}
+
+// An image's sprite, keyed by name in a controller; the curve carries the sprite's place in the
+// catalogue the content was checked against.
+AnimatedProperty ImageSpriteProperty() {
+  AnimatedProperty p;
+  p.name = "Image.sprite";
+  p.find = [](GameObject& object) -> Object* { return object.GetComponent<Image>(); };
+  p.valueOfName = [](std::string_view name) -> std::optional<float> {
+    const SpriteCatalogue* catalogue = SpriteCatalogue::Current();
+    const SpriteInfo* sprite = catalogue ? catalogue->Find(name) : nullptr;
+    if (!sprite) return std::nullopt;
+    return static_cast<float>(sprite - catalogue->Sprites().data());
+  };
+  p.read = [](Object& o, float* v) {
+    const SpriteCatalogue* catalogue = SpriteCatalogue::Current();
+    const SpriteInfo* sprite = catalogue ? catalogue->Find(static_cast<Image&>(o).sprite) : nullptr;
+    v[0] = sprite ? static_cast<float>(sprite - catalogue->Sprites().data()) : -1.0f;
+  };
+  p.write = [](Object& o, const float* v) {
+    const SpriteCatalogue* catalogue = SpriteCatalogue::Current();
+    const long index = std::lround(v[0]);
+    if (!catalogue || index < 0 || index >= static_cast<long>(catalogue->Sprites().size())) return;
+    Image& image = static_cast<Image&>(o);
+    // Compared first: a sprite held still is written every frame and must not copy its name each time.
+    if (const std::string& name = catalogue->Sprites()[static_cast<size_t>(index)].name; image.sprite != name) image.sprite = name;
+  };
+  return p;
 }
 
 }  // namespace
@@ -110,7 +157,8 @@ void RegisterUiTypes(TypeRegistry& registry) {
       .Field("FlexibleHeight", &LayoutElement::flexibleHeight);
   registry.Component<ContentSizeFitter>("ContentSizeFitter")
       .Field("HorizontalFit", &ContentSizeFitter::horizontalFit)
-      .Field("VerticalFit", &ContentSizeFitter::verticalFit);
+      .Field("VerticalFit", &ContentSizeFitter::verticalFit)
+      .Check(LayoutCycle);
 
   registry.Component<Selectable>("Selectable")
       .Field("Interactable", &Selectable::interactable)
@@ -169,6 +217,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
   animated.AddComponent<Image>(
       "Image.fillAmount", "", [](const Image& i, float* v) { v[0] = i.FillAmount(); },
       [](Image& i, const float* v) { i.SetFillAmount(v[0]); });
+  animated.Add(ImageSpriteProperty());
   animated.AddComponent<Text>(
       "Text.color", "rgba", [](const Text& t, float* v) { std::copy_n(&t.color.r, 4, v); },
       [](Text& t, const float* v) { std::copy_n(v, 4, &t.color.r); });

@@ -9,11 +9,9 @@
 namespace game {
 
 void AiManager::OnCreate() {
-  newGameToken_ = GameManager::OnNewGameEvent.Subscribe([this] { NewGame(); });
+  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { NewGame(); });
   NewGame();
 }
-
-void AiManager::OnDestroy() { GameManager::OnNewGameEvent.Unsubscribe(newGameToken_); }
 
 void AiManager::NewGame() {
   gameTime_ = 0;

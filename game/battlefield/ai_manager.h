@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/subscription.h"
 #include "engine/core/object.h"
 
 namespace game {
@@ -35,11 +36,10 @@ class AiManager : public engine::Component {
 
   void OnCreate() override;
   void OnUpdate() override;
-  void OnDestroy() override;
 
  private:
   float gameTime_ = 0;
-  engine::EventToken newGameToken_ = 0;
+  engine::Subscription onNewGame_;
 };
 
 }  // namespace game

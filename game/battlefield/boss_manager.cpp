@@ -9,15 +9,10 @@ namespace game {
 
 void BossManager::OnCreate() {
   Singleton::OnCreate();
-  newGameToken_ = GameManager::OnNewGameEvent.Subscribe([this] { NewGame(); });
-  gameOverToken_ = GameManager::OnGameOverEvent.Subscribe([this] { OnGameOver(); });
+  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { NewGame(); });
+  onGameOver_ = GameManager::OnGameOverEvent.Listen([this] { OnGameOver(); });
 }
 
-void BossManager::OnDestroy() {
-  Singleton::OnDestroy();
-  GameManager::OnNewGameEvent.Unsubscribe(newGameToken_);
-  GameManager::OnGameOverEvent.Unsubscribe(gameOverToken_);
-}
 
 void BossManager::NewGame() {
   // A restart begins the sequence again rather than running two at once.

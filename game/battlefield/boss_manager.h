@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/subscription.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "game/core/singleton.h"
@@ -28,13 +29,12 @@ class BossManager : public Singleton<BossManager> {
   void OnGameOver();
 
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
   engine::Routine SpawnBosses();
 
-  engine::EventToken newGameToken_ = 0;
-  engine::EventToken gameOverToken_ = 0;
+  engine::Subscription onNewGame_;
+  engine::Subscription onGameOver_;
 };
 
 }  // namespace game

@@ -29,19 +29,10 @@ int PlayerLevel() { return Battlefield::Hooks.playerLevel ? Battlefield::Hooks.p
 
 void WaveManager::OnCreate() {
   Singleton::OnCreate();
-  newGameToken_ = GameManager::OnNewGameEvent.Subscribe([this] { NewGame(); });
-  Battlefield::Hooks.onUnitDie = [this](int key) { OnUnitDie(key); };
-  Battlefield::Hooks.addWaveSpeed = [this](float delta) { AddSpeed(delta); };
+  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { NewGame(); });
   std::stable_sort(UnitConfigs.begin(), UnitConfigs.end(),
                    [](const UnitConfig& a, const UnitConfig& b) { return a.Cost > b.Cost; });
   NewGame();
-}
-
-void WaveManager::OnDestroy() {
-  Singleton::OnDestroy();
-  GameManager::OnNewGameEvent.Unsubscribe(newGameToken_);
-  Battlefield::Hooks.onUnitDie = nullptr;
-  Battlefield::Hooks.addWaveSpeed = nullptr;
 }
 
 void WaveManager::NewGame() {

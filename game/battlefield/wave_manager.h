@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/subscription.h"
 #include "engine/core/object.h"
 #include "engine/math/curve.h"
 #include "game/battlefield/spawn.h"
@@ -79,7 +80,6 @@ class WaveManager : public Singleton<WaveManager> {
 
   void OnCreate() override;
   void OnUpdate() override;
-  void OnDestroy() override;
 
  private:
   void ReleaseDue(Wave& wave, float d);
@@ -92,7 +92,7 @@ class WaveManager : public Singleton<WaveManager> {
   // Speed as the storms left it, before the floor.
   float requestedSpeed_ = 1;
   float speed_ = 1;
-  engine::EventToken newGameToken_ = 0;
+  engine::Subscription onNewGame_;
 };
 
 }  // namespace game

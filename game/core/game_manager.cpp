@@ -64,9 +64,9 @@ void GameManager::OnCreate() {
   Singleton::OnCreate();
   SetTargetFrameRate();
   if (platform::Services* services = GamePlatform::Get("loading a rewarded ad")) services->ads->LoadRewardedAd();
-  OnNewGameEvent.Subscribe([this] { NewGameHandler(); });
-  OnGameOverEvent.Subscribe([this] { GameOverHandler(); });
-  OnGameHidleEvent.Subscribe([this] { GameHidleHandler(); });
+  flow_.push_back(OnNewGameEvent.Listen([this] { NewGameHandler(); }));
+  flow_.push_back(OnGameOverEvent.Listen([this] { GameOverHandler(); }));
+  flow_.push_back(OnGameHidleEvent.Listen([this] { GameHidleHandler(); }));
   // The scenes that load after this one bring the Guards (and their ranks) with them.
   sceneLoaded_ = world().OnSceneLoaded.Listen([this](int, const std::string&, engine::SceneLoadMode) { WatchGuards(); });
 }

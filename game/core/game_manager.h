@@ -124,6 +124,7 @@ class GameManager : public Singleton<GameManager> {
   std::array<bool, 3> rankFallen_{};
   std::vector<engine::Subscription> guardWatches_;
   engine::Subscription sceneLoaded_;
+  std::vector<engine::Subscription> flow_;
 };
 
 }  // namespace game

@@ -52,8 +52,8 @@ void GameSettings::OnLifeBarChanged(bool on) {
 void GameSettings::OnCreate() {
   Singleton::OnCreate();
   SetHaptics(VellPlayerPrefs::VibrationEnable());
-  OnShadowChangeEvent.Subscribe([this](bool on) { ShadowChanged(on); });
-  OnLifeBarChangeEvent.Subscribe([this](bool on) { OnLifeBarChanged(on); });
+  onShadowChange_ = OnShadowChangeEvent.Listen([this](bool on) { ShadowChanged(on); });
+  onLifeBarChange_ = OnLifeBarChangeEvent.Listen([this](bool on) { OnLifeBarChanged(on); });
   ShadowChanged(Shadow());
   // The scenes that load after this one bring lights authored with their own shadows.
   sceneLoaded_ = world().OnSceneLoaded.Listen([this](int, const std::string&, engine::SceneLoadMode) { ShadowChanged(Shadow()); });

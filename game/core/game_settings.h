@@ -81,7 +81,7 @@ class GameSettings : public Singleton<GameSettings> {
   void OnDestroy() override;
 
  private:
-  engine::Subscription sceneLoaded_;
+  engine::Subscription sceneLoaded_, onShadowChange_, onLifeBarChange_;
 };
 
 }  // namespace game

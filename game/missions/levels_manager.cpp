@@ -38,26 +38,7 @@ void LevelsManager::OnCreate() {
     // Every time: the first mission is always playable.
     VellPlayerPrefs::SetLevelUnlocked(first->name(), true);
   }
-  gameOverToken_ = GameManager::OnGameOverEvent.Subscribe([] {});
-  newGameToken_ = GameManager::OnNewGameEvent.Subscribe([this] { NewGame(); });
-  GameManager::Hooks.currentMissionIndex = [this]() -> std::optional<int> {
-    if (!currentLevel) return std::nullopt;
-    return currentLevel->index;
-  };
-  GameManager::Hooks.isSuccess = [this] { return static_cast<bool>(IsSuccess); };
-  Battlefield::Hooks.currentMission = [this]() -> std::optional<MissionWaves> {
-    if (!currentLevel) return std::nullopt;
-    return MissionWaves{currentLevel->index, &currentLevel->SpecialWaves, currentLevel->AllowDynamicsWaves};
-  };
-}
-
-void LevelsManager::OnDestroy() {
-  Singleton::OnDestroy();
-  GameManager::OnGameOverEvent.Unsubscribe(gameOverToken_);
-  GameManager::OnNewGameEvent.Unsubscribe(newGameToken_);
-  GameManager::Hooks.currentMissionIndex = nullptr;
-  GameManager::Hooks.isSuccess = nullptr;
-  Battlefield::Hooks.currentMission = nullptr;
+  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { NewGame(); });
 }
 
 Level* LevelsManager::FindLevel(int index) {

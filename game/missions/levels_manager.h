@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/subscription.h"
 #include "game/core/singleton.h"
 #include "game/missions/level.h"
 #include "platform/obscured/obscured_value.h"
@@ -46,15 +47,13 @@ class LevelsManager : public Singleton<LevelsManager> {
 
   void OnCreate() override;
   void OnLateUpdate() override;
-  void OnDestroy() override;
 
  private:
   void NewGame();
   void GrantFirstCompletion(const Level& level);
 
   Level* currentLevel = nullptr;
-  engine::EventToken newGameToken_ = 0;
-  engine::EventToken gameOverToken_ = 0;
+  engine::Subscription onNewGame_;
 };
 
 }  // namespace game

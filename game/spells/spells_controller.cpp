@@ -30,17 +30,10 @@ std::string SlotSeconds(float load) {
 void SpellsController::OnCreate() {
   Singleton<SpellsController>::OnCreate();
   built_ = false;
-  newGameToken_ = GameManager::OnNewGameEvent.Subscribe([this] { InitSpells(); });
-  oneFingerToken_ = GestureManager::OnOneFingerGestureEvent.Subscribe([this](const GestureData& g) { OnOneFingerGesture(g); });
-  twoFingersToken_ = GestureManager::OnTwoFingersGestureEvent.Subscribe([this](const GestureData& g) { OnTwoFingersGesture(g); });
+  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { InitSpells(); });
+  onOneFinger_ = GestureManager::OnOneFingerGestureEvent.Listen([this](const GestureData& g) { OnOneFingerGesture(g); });
+  onTwoFingers_ = GestureManager::OnTwoFingersGestureEvent.Listen([this](const GestureData& g) { OnTwoFingersGesture(g); });
   FindSlots();
-}
-
-void SpellsController::OnDestroy() {
-  GameManager::OnNewGameEvent.Unsubscribe(newGameToken_);
-  GestureManager::OnOneFingerGestureEvent.Unsubscribe(oneFingerToken_);
-  GestureManager::OnTwoFingersGestureEvent.Unsubscribe(twoFingersToken_);
-  Singleton<SpellsController>::OnDestroy();
 }
 
 void SpellsController::FindSlots() {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/subscription.h"
 #include "engine/core/object.h"
 #include "game/core/singleton.h"
 #include "game/gestures/gesture_data.h"
@@ -69,7 +70,6 @@ class SpellsController : public Singleton<SpellsController> {
 
   void OnCreate() override;
   void OnUpdate() override;
-  void OnDestroy() override;
 
  private:
   void SwipeSpell(const GestureData& gesture, int fingers);
@@ -81,9 +81,9 @@ class SpellsController : public Singleton<SpellsController> {
   std::array<Spell*, kCollections> activeSpells_{};
   std::array<const SpellEntity*, kCollections> activeEntities_{};
   std::array<int, kCollections> ranks_{};
-  engine::EventToken newGameToken_ = 0;
-  engine::EventToken oneFingerToken_ = 0;
-  engine::EventToken twoFingersToken_ = 0;
+  engine::Subscription onNewGame_;
+  engine::Subscription onOneFinger_;
+  engine::Subscription onTwoFingers_;
 };
 
 }  // namespace game

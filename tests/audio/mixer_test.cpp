@@ -134,6 +134,39 @@ TEST_F(MixerTest, GroupsAttenuateOnlyTheirOwnSourcesAndMasterAttenuatesAll) {
   EXPECT_FALSE(mixer.FindGroup("Voices"));
 }
 
+// A run with no device advances its sound unheard: each voice must be where mixing would have left it
+// and end on the same frame, whatever the pitch, looping or one-shot.
+TEST(MixerAdvance, LeavesEveryVoiceWhereMixingWould) {
+  Mixer mixed, advanced;
+  const AudioClipPtr clip = test::SineClip(440.0, 0.05, 44100);
+  const AudioClipPtr shot = LevelClip(0.3f, 1500);
+  std::vector<std::pair<Mixer*, std::vector<AudioSourceHandle>>> runs;
+  for (Mixer* m : {&mixed, &advanced}) {
+    std::vector<AudioSourceHandle> sources;
+    for (float pitch : {1.0f, 0.75f, 1.9f}) {
+      AudioSourceHandle s = m->CreateSource();
+      m->SetClip(s, clip);
+      m->SetPitch(s, pitch);
+      m->SetLoop(s, pitch == 0.75f);
+      m->Play(s);
+      sources.push_back(s);
+    }
+    m->PlayOneShot(sources[0], shot);
+    runs.emplace_back(m, sources);
+  }
+  for (int frames : {480, 480, 37, 1024, 2000, 480, 3000}) {
+    MixFrames(mixed, frames);
+    advanced.Advance(frames);
+    for (size_t i = 0; i < runs[0].second.size(); ++i) {
+      SCOPED_TRACE("source " + std::to_string(i));
+      EXPECT_EQ(mixed.IsPlaying(runs[0].second[i]), advanced.IsPlaying(runs[1].second[i]));
+      EXPECT_EQ(mixed.PlaybackSeconds(runs[0].second[i]), advanced.PlaybackSeconds(runs[1].second[i]));
+    }
+  }
+  EXPECT_TRUE(advanced.IsPlaying(runs[1].second[1])) << "the looping one plays on";
+  EXPECT_FALSE(advanced.IsPlaying(runs[1].second[2])) << "the fast one has ended";
+}
+
 TEST_F(MixerTest, LoopRepeatsSeamlesslyAndTurningItOffFinishesThePass) {
   std::vector<float> ramp(1000);
   for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i + 1) / 2000.0f;

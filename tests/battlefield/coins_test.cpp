@@ -2,7 +2,7 @@
 // burst at its own place, added to the coins already flying.
 #include <vector>
 
-#include "battle_fixture.h"
+#include "tests/game_support/battle_fixture.h"
 #include "engine/particles/particle_system.h"
 #include "game/battlefield/coins_effect_manager.h"
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle_fixture.h"
+#include "tests/game_support/battle_fixture.h"
 #include "game/battlefield/coins_effect_manager.h"
 #include "game/battlefield/modifier.h"
 #include "game/services/audio_manager.h"

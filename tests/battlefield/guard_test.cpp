@@ -1,5 +1,5 @@
 // Guards: whom they fight, their blows, their life bar and alert marker, their fall and restore.
-#include "battle_fixture.h"
+#include "tests/game_support/battle_fixture.h"
 #include "game/battlefield/move.h"
 
 namespace battle::test {
@@ -100,6 +100,54 @@ TEST_F(GuardTest, TheKingsFallEndsTheBattleWhileEveryRankStillStands) {
   EXPECT_TRUE(guard.IsAlive);
   EXPECT_EQ(static_cast<int>(manager.Stars), 3);
 }
+
+// The marker over a Guard's head, as the player reads it: which of its two shapes shows, and whether
+// it shows at all (the controller scales it from nothing).
+struct MarkerLook {
+  bool exclamation, skull, shown;
+};
+MarkerLook LookOf(const engine::GameObject& alert) {
+  const engine::Transform* exclamation = alert.transform().Find("Exclamation");
+  const engine::Transform* skull = alert.transform().Find("Skull");
+  return {exclamation && exclamation->gameObject().ActiveInHierarchy(), skull && skull->gameObject().ActiveInHierarchy(),
+          alert.transform().localScale.x > 0.5f && alert.transform().localScale.y > 0.5f};
+}
+
+class AlertMarker : public GuardTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AlertMarker, AnExclamationForTheFirstInvaderASkullOnceFallenAndTheExclamationAgainOnceRestored) {
+  engine::GameObject& managerObject = world().CreateObject("GameManager");
+  managerObject.AddComponent<game::GameManager>();
+  game::Guard& guard = PlaceGuard(GetParam(), {0, 0, 0});
+  Run(1);
+  engine::GameObject* alert = world().FindObject("Alert");
+  ASSERT_NE(alert, nullptr) << "detached from the Guard";
+  EXPECT_FALSE(LookOf(*alert).shown);
+
+  game::Unit& first = Held("Footman", 0);
+  RunSeconds(0.5f);
+  MarkerLook look = LookOf(*alert);
+  EXPECT_TRUE(look.shown && look.exclamation && !look.skull) << "an exclamation, not a skull";
+
+  guard.ForceKill();
+  RunSeconds(0.5f);
+  look = LookOf(*alert);
+  EXPECT_TRUE(look.shown && look.skull && !look.exclamation) << "a skull, and nothing of the exclamation";
+  RunSeconds(3.0f);
+  EXPECT_TRUE(LookOf(*alert).shown) << "the skull stays where the Guard fell after the Guard is gone";
+
+  first.TakeDamage(1000, Source::Player);
+  RunSeconds(4.0f);
+  game::GameManager::RaiseNewGame();
+  Run(1);
+  Held("Raider", 0.3f);
+  RunSeconds(0.5f);
+  look = LookOf(*alert);
+  EXPECT_TRUE(look.shown && look.exclamation && !look.skull) << "a restored Guard raises the alarm as before";
+}
+
+INSTANTIATE_TEST_SUITE_P(Defenders, AlertMarker, ::testing::Values("Guard", "King"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace battle::test

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "battle_fixture.h"
+#include "tests/game_support/battle_fixture.h"
 #include "game/battlefield/move.h"
 #include "game/battlefield/unit_manager.h"
 #include "game/battlefield/way_point.h"
@@ -141,7 +141,7 @@ TEST_P(CleanUpTest, AfterTheBattleInvadersDieAndGoBackToThePool) {
   int waveReports = 0;
   game::Battlefield::Hooks.onUnitDie = [&waveReports](int) { ++waveReports; };
   std::map<game::Killable*, int> deaths;
-  const auto diedToken = game::Battlefield::OnDied.Subscribe([&](game::Killable& k) { ++deaths[&k]; });
+  const engine::Subscription onDied = game::Battlefield::OnDied.Listen([&](game::Killable& k) { ++deaths[&k]; });
   game::Guard& guard = PlaceGuard("Guard", {-30, 0, 0});
   std::vector<game::Unit*> units;
   for (int i = 0; i < 4; ++i) units.push_back(&SpawnInvader("Spearman", {50.0f + 3 * float(i), 0, 50}));
@@ -151,7 +151,6 @@ TEST_P(CleanUpTest, AfterTheBattleInvadersDieAndGoBackToThePool) {
   const engine::Subscription onRecycled = game::Battlefield::OnRecycled.Listen([&](game::Unit&) { ++recycled; });
   const size_t parkedBefore = game::PoolManager::ParkedCount("Spearman");
   game::GameManager::RaiseGameOver();
-  game::Battlefield::OnDied.Unsubscribe(diedToken);
   for (game::Unit* u : units) {
     EXPECT_FALSE(u->IsAlive);
     EXPECT_EQ(deaths[u], 1) << "an invader already dead at the end is not killed a second time";

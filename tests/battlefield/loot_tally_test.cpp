@@ -3,7 +3,7 @@
 // the half left over from the first completes a coin.
 #include <memory>
 
-#include "battle_fixture.h"
+#include "tests/game_support/battle_fixture.h"
 #include "engine/particles/particle_system.h"
 #include "game/battlefield/coins_effect_manager.h"
 #include "game/progression/items/item_manager.h"

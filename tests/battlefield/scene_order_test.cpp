@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle_fixture.h"
+#include "tests/game_support/battle_fixture.h"
 #include "engine/effects/light.h"
 
 namespace battle::test {

@@ -2,7 +2,7 @@
 // shield sphere protects them and every invader inside it for a while.
 #include <vector>
 
-#include "battle_fixture.h"
+#include "tests/game_support/battle_fixture.h"
 #include "engine/core/random.h"
 #include "game/battlefield/magician.h"
 #include "game/battlefield/move.h"

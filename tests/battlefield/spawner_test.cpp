@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "battle_fixture.h"
+#include "tests/game_support/battle_fixture.h"
 #include "game/battlefield/ai_manager.h"
 #include "game/battlefield/boss_manager.h"
 #include "game/battlefield/spawn.h"
@@ -17,12 +17,12 @@ class SpawnerTest : public BattleTest {
     engine::GameObject& point = world().CreateObject("Spawn");
     point.transform().localPosition = {0, 0, 200};
     point.AddComponent<game::Spawn>();
-    token = game::Battlefield::OnSpawned.Subscribe([this](game::Unit& unit, int) {
+    onSpawned = game::Battlefield::OnSpawned.Listen([this](game::Unit& unit, int) {
       released.push_back({unit.gameObject().name, world().time().time});
     });
   }
   void TearDown() override {
-    game::Battlefield::OnSpawned.Unsubscribe(token);
+    onSpawned.Reset();
     game::GameManager::OnNewGameEvent.Clear();
     game::GameManager::OnGameOverEvent.Clear();
     BattleTest::TearDown();
@@ -44,7 +44,7 @@ class SpawnerTest : public BattleTest {
     double at;
   };
   std::vector<Release> released;
-  engine::EventToken token = 0;
+  engine::Subscription onSpawned;
 };
 
 TEST_F(SpawnerTest, AKindWaitsForItsTimeThenReleasesAtOnceAndSpeedsUp) {

@@ -2,7 +2,7 @@
 // they were once they expire or the battle ends.
 #include <memory>
 
-#include "battle_fixture.h"
+#include "tests/game_support/battle_fixture.h"
 #include "game/battlefield/global_modifier_manager.h"
 #include "game/battlefield/move.h"
 

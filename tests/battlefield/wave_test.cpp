@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle_fixture.h"
+#include "tests/game_support/battle_fixture.h"
 #include "engine/core/random.h"
 #include "game/battlefield/spawn.h"
 #include "game/battlefield/wave_manager.h"
@@ -29,15 +29,15 @@ class WaveTest : public BattleTest {
     engine::GameObject& point = world().CreateObject("Spawn");
     point.transform().localPosition = {0, 0, 40};
     point.AddComponent<game::Spawn>();
-    createdToken = WaveManager::OnWaveCreated.Subscribe(
+    onCreated = WaveManager::OnWaveCreated.Listen(
         [this](const WaveManager::Wave& w, WaveManager::WaveKind kind) { created.push_back({w.Index, w.Count, kind}); });
-    spawnedToken = game::Battlefield::OnSpawned.Subscribe([this](game::Unit& unit, int) {
+    onSpawned = game::Battlefield::OnSpawned.Listen([this](game::Unit& unit, int) {
       spawned.emplace_back(unit.gameObject().name, world().time().time);
     });
   }
   void TearDown() override {
-    WaveManager::OnWaveCreated.Unsubscribe(createdToken);
-    game::Battlefield::OnSpawned.Unsubscribe(spawnedToken);
+    onCreated.Reset();
+    onSpawned.Reset();
     BattleTest::TearDown();
   }
 
@@ -82,7 +82,7 @@ class WaveTest : public BattleTest {
   std::vector<Created> created;
   std::vector<std::pair<std::string, double>> spawned;
   std::vector<game::UnitStack> missionWaves;
-  engine::EventToken createdToken = 0, spawnedToken = 0;
+  engine::Subscription onCreated, onSpawned;
 };
 
 TEST_F(WaveTest, EachKindButTheLastGetsADrawAndTheCheapestFillsTheRest) {

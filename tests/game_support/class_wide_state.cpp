@@ -2,11 +2,16 @@
 
 #include "game/battlefield/battlefield.h"
 #include "game/battlefield/global_modifier_manager.h"
+#include "game/battlefield/wave_manager.h"
 #include "game/core/application_settings.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_settings.h"
 #include "game/core/pool_manager.h"
+#include "game/gestures/gesture_manager.h"
+#include "game/missions/levels_manager.h"
+#include "game/progression/player/player.h"
 #include "game/services/audio_manager.h"
+#include "game/spells/spells_controller.h"
 
 namespace gametest {
 
@@ -37,6 +42,14 @@ void ResetClassWideState() {
   game::Battlefield::OnSpawned.Clear();
   game::Battlefield::OnRecycled.Clear();
   game::GlobalModifierManager::GlobalModifiers.clear();
+  game::WaveManager::OnWaveCreated.Clear();
+  game::LevelsManager::OnQuestProgress.Clear();
+  game::Player::OnLootCredited.Clear();
+
+  game::GestureManager::OnOneFingerGestureEvent.Clear();
+  game::GestureManager::OnTwoFingersGestureEvent.Clear();
+  game::SpellsController::OnSpellActivatedEvent.Clear();
+  game::SpellsController::OnCastEvent.Clear();
 
   game::AudioManager::OnMusicChanged.Clear();
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/common/game_wiring.h"
 #include "engine/core/reflection.h"
 #include "game/core/game_manager.h"
 #include "game/missions/levels_manager.h"
@@ -41,6 +42,7 @@ class MissionsTest : public ::testing::Test {
       return true;
     }();
     (void)registered;
+    app::InstallGameHooks();
     env.world.CreateObject("GameManager").AddComponent<GameManager>();
     engine::GameObject& o = env.Dormant("Missions");
     missions = &o.AddComponent<LevelsManager>();
@@ -48,7 +50,7 @@ class MissionsTest : public ::testing::Test {
     o.SetActive(true);
     items = &env.world.CreateObject("ItemManager").AddComponent<game::ItemManager>();
     player = &env.world.CreateObject("Player").AddComponent<game::Player>();
-    items->OnGoldChangeEvent.Subscribe([this](int32_t before, int32_t after) {
+    onGold = items->OnGoldChangeEvent.Listen([this](int32_t before, int32_t after) {
       if (after != before) goldChanges.push_back(after - before);
     });
   }
@@ -67,6 +69,7 @@ class MissionsTest : public ::testing::Test {
   game::ItemManager* items = nullptr;
   game::Player* player = nullptr;
   std::vector<int> goldChanges;
+  engine::Subscription onGold;
 };
 
 TEST_F(MissionsTest, TheFirstGoalSetDecidesTheQuestAndNoneMeansKills) {

@@ -99,6 +99,12 @@ TEST(StoreCrash, EveryKillLeavesExactlyAPrefixOfTheWrites) {
       RunWriter(folder.Path(), held, acks[1]);
     }
     ::close(acks[1]);
+    // Most kills wait for the writer's first write, so a loaded machine that starves the writer still
+    // sees the sequence advance; every fifth kill may land anywhere, the stores' opening included.
+    const bool anywhere = kill % 5 == 0;
+    int64_t first = 0;
+    if (!anywhere && ::read(acks[0], &first, sizeof first) == static_cast<ssize_t>(sizeof first))
+      acknowledged = std::max(acknowledged, first + 1);
     ::usleep(static_cast<useconds_t>(random.Range(0, kMaxKillDelayMicroseconds)));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -110,7 +116,7 @@ TEST(StoreCrash, EveryKillLeavesExactlyAPrefixOfTheWrites) {
   }
   int64_t held = CheckPrefix(folder.Path());
   EXPECT_GE(held, acknowledged);
-  EXPECT_GT(held, kKills) << "the writers should have got well into the sequence";
+  EXPECT_GE(held, kKills - kKills / 5) << "the writers should have got well into the sequence";
   EXPECT_TRUE(FilesStartingWith(folder.Path(), "prefs.sqlite.damaged").empty());
   EXPECT_TRUE(FilesStartingWith(folder.Path(), "obscured_prefs.sqlite.damaged").empty());
   EXPECT_EQ(log.Count(engine::LogSeverity::Warning) + log.Count(engine::LogSeverity::Error), 0);

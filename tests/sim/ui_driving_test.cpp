@@ -114,6 +114,11 @@ TEST(UiDriving, MalformedUiLinesAndFlagsAreRefusedBeforeTheRun) {
   const testsupport::SimOutput noFile = testsupport::RunSimWith({"--ui-dump"});
   EXPECT_EQ(noFile.exitCode, 2);
   EXPECT_NE(noFile.err.find("--ui-dump"), std::string::npos) << noFile.err;
+  // A dump that cannot be written fails the run, as any output does.
+  const testsupport::SimOutput unwritable =
+      testsupport::RunSim({{"--max-seconds", "0.1", "--ui-dump", (folder / "no-such-folder" / "dump.json").string()}});
+  EXPECT_EQ(unwritable.exitCode, 1);
+  EXPECT_NE(unwritable.err.find("--ui-dump: "), std::string::npos) << unwritable.err;
 }
 
 }  // namespace

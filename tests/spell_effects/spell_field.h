@@ -1,7 +1,6 @@
 #pragma once
-// A battlefield for the spell tests: the game's real content (templates, controllers, sounds) loaded
-// once into a library of this test program's own, a world with the engine's services, the settings
-// with the content's layers and spawn line, the main camera where the battle has it, the battle-wide
+// A battlefield for the spell tests: the battle fixture on the game's real content, with the settings
+// of the content's layers and spawn line, the main camera where the battle has it, the battle-wide
 // modifiers, and a spell controller whose kill reports are noted. Invaders and Guards are placed by
 // each test; the game state is PLAY.
 #include <gtest/gtest.h>
@@ -11,13 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/common/engine_runtime.h"
-#include "engine/core/content_library.h"
-#include "engine/core/world.h"
+#include "engine/core/subscription.h"
 #include "game/battlefield/guard.h"
 #include "game/battlefield/unit.h"
 #include "game/gestures/gesture_data.h"
-#include "platform/services.h"
+#include "tests/game_support/battle_fixture.h"
 
 namespace spelleffects::test {
 
@@ -27,15 +24,9 @@ struct KillReport {
   bool operator==(const KillReport&) const = default;
 };
 
-class SpellField : public ::testing::Test {
+class SpellField : public battle::test::BattleTest {
  protected:
-  static void SetUpTestSuite();
   void SetUp() override;
-  void TearDown() override;
-
-  // Frames of 1/60 s.
-  void Run(int frames);
-  void RunSeconds(float seconds) { Run(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
   // An invader of that template standing still at `at`, with `life` left when given.
   game::Unit& Invader(const std::string& templateName, engine::Vec3 at, int life = 0);
@@ -59,15 +50,10 @@ class SpellField : public ::testing::Test {
     return static_cast<int>(found.size());
   }
 
-  engine::World& world() { return *world_; }
-  static engine::ContentLibrary& content();
-
   std::vector<KillReport> reports;
 
  private:
-  platform::TestServices services_;
-  std::unique_ptr<engine::World> world_;
-  engine::EventToken reportToken_ = 0;
+  engine::Subscription onReport_;
 };
 
 }  // namespace spelleffects::test

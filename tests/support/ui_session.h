@@ -43,6 +43,8 @@ class UiSession {
   bool IsShown(const std::string& path) const;
   std::string Text(const std::string& path) const;
   const Json& Dump() const { return dump_; }
+  // The content the session runs.
+  const std::filesystem::path& Content() const { return content_; }
 
  private:
   const Json* Element(const std::string& path) const;

@@ -83,6 +83,22 @@ TEST_F(UiContent, ALabelNamesItsTextByKey) {
   EXPECT_EQ(texts.Get("MissionTitle"), "Mission {0}");
 }
 
+// A row that fits its own height inside a list that sizes its rows' heights.
+constexpr const char* kFitterInGroup = R"({"components": [{"type": "RectTransform"}, {"type": "VerticalLayoutGroup"}],
+  "children": [{"name": "Row", "components": [{"type": "RectTransform"},
+                                             {"type": "ContentSizeFitter", "VerticalFit": "PreferredSize"}]}]})";
+
+TEST_F(UiContent, AFitterLoadsUnderAGroupThatLeavesItsAxisAloneOrWhenItIgnoresTheLayout) {
+  Write("sprites/sprites.json", kSprites);
+  for (const std::string groupFields : {R"(, "ChildControlHeight": false)", R"()"}) {
+    const std::string rowExtra = groupFields.empty() ? R"(, {"type": "LayoutElement", "IgnoreLayout": true})" : "";
+    Write("templates/List.json", R"({"components": [{"type": "RectTransform"}, {"type": "VerticalLayoutGroup")" + groupFields +
+                                     R"(}], "children": [{"name": "Row", "components": [{"type": "RectTransform"},
+                                     {"type": "ContentSizeFitter", "VerticalFit": "PreferredSize"})" + rowExtra + "]}]}");
+    EXPECT_EQ(LoadError(), "") << groupFields;
+  }
+}
+
 struct BadContent {
   const char* name;
   const char* file;
@@ -117,6 +133,9 @@ const BadContent kBadContent[] = {
     {"a text key used twice", "texts/more.json", R"({"PlayButton": "Go"})",
      "texts/more.json: <root>: PlayButton: the key is already used in texts/menus.json"},
     {"a text that is not a text", "texts/more.json", R"({"Count": 3})", "texts/more.json: <root>: Count: expected a text"},
+    {"a fitter sized by its group too", "templates/List.json", kFitterInGroup,
+     "templates/List.json: List/Row: ContentSizeFitter.VerticalFit: a layout cycle: the layout group of \"List\" already "
+     "sizes this child's height (ChildControlHeight is on)"},
 };
 
 class BadUiContent : public UiContent, public ::testing::WithParamInterface<BadContent> {};

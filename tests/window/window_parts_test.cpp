@@ -30,6 +30,11 @@ TEST(WindowOptions, ReadsTheWindowsFlagsBesideTheSharedOnes) {
   ASSERT_TRUE(app::ParseWindowOptions({}, open, error));
   EXPECT_EQ(open.frames, 0);
   EXPECT_FALSE(open.shadows);
+  EXPECT_FALSE(open.windowSize);
+
+  app::WindowOptions sized;
+  ASSERT_TRUE(app::ParseWindowOptions({{"window", "1080x1920"}}, sized, error)) << error;
+  EXPECT_EQ(sized.windowSize, (std::optional<std::pair<int, int>>{{1080, 1920}}));
 }
 
 TEST(WindowOptions, RefusesBadValuesNamingTheFlag) {
@@ -41,7 +46,9 @@ TEST(WindowOptions, RefusesBadValuesNamingTheFlag) {
                         Case{{"frames", "12x"}, "got \"12x\""}, Case{{"shadows", "soft"}, "--shadows: expected on or off"},
                         Case{{"screenshot", ""}, "--screenshot: expected a file name ending in .png"},
                         Case{{"screenshot", "shot.jpg"}, "--screenshot: expected a file name ending in .png"},
-                        Case{{"record", ""}, "--record: expected a file name"}}) {
+                        Case{{"record", ""}, "--record: expected a file name"},
+                        Case{{"window", "540"}, "--window: expected WIDTHxHEIGHT"},
+                        Case{{"window", "8x960"}, "got \"8x960\""}, Case{{"window", "540x960px"}, "--window: expected"}}) {
     app::WindowOptions options;
     std::string error;
     EXPECT_FALSE(app::ParseWindowOptions({c.flag}, options, error)) << c.expected;

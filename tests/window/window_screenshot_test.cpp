@@ -4,10 +4,8 @@
 // look in the image comes from the fixture's own scene, loaded headless: the camera, the keep, the
 // Guards and the sun, so the probes follow the content.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -20,45 +18,15 @@
 #include "engine/core/transform.h"
 #include "engine/effects/light.h"
 #include "engine/render/image.h"
+#include "tests/window/shot_support.h"
 
 namespace {
 
 using namespace engine;
+using namespace windowtest;
 
-constexpr Vec2 kReference{1080, 1920};
 const std::string kGame = SKELVANE_WINDOW_GAME;
 const std::string kFixture = std::string(SKELVANE_SOURCE_DIR) + "/tests/window/battle_fixture";
-
-struct CommandResult {
-  int exitCode = -1;
-  std::string output;  // standard output and error together
-};
-
-CommandResult RunCommand(const std::string& command) {
-  CommandResult result;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 512> buffer;
-  while (fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-  int status = pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-// One fresh X server per call; xvfb-run's pick of a free display can race with another test's, and
-// only that failure is retried.
-CommandResult RunUnderXvfb(const std::string& commands) {
-  CommandResult result;
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    result = RunCommand("xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + commands + "'");
-    if (result.output.find("Xvfb failed to start") == std::string::npos) break;
-  }
-  return result;
-}
-
-std::string TempPath(const std::string& name) {
-  return std::string(SKELVANE_BINARY_DIR) + "/window_" + std::to_string(getpid()) + "_" + name;
-}
 
 // The game on the fixture with a fresh save folder, `frames` frames of 1/60 s, then a screenshot.
 std::string ShotCommand(const std::string& shot, const std::string& flags) {
@@ -66,21 +34,6 @@ std::string ShotCommand(const std::string& shot, const std::string& flags) {
          " " + flags;
 }
 
-PixelImage LoadPng(const std::string& path) {
-  PixelImage image;
-  std::string error;
-  ReadPng(path, image, error);  // an unreadable shot stays empty, which the callers check
-  return image;
-}
-
-struct Pixel {
-  float r, g, b;
-  float Luminance() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
-};
-
-std::string Describe(Pixel p) {
-  return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
-}
 bool IsGreenish(Pixel p) { return p.g > p.r * 1.2f && p.g > p.b * 1.4f; }
 bool IsBluish(Pixel p) { return p.b > 0.2f && p.b > p.r * 1.5f && p.b > p.g * 1.3f; }
 bool IsStoneGrey(Pixel p) {
@@ -122,29 +75,10 @@ FixtureProbes LoadProbes() {
   return probes;
 }
 
-// The average colour of a 5x5 patch around where `world` shows in the image.
-Pixel Sample(const PixelImage& image, const PerspectiveCamera& camera, Vec3 world) {
-  Vec3 screen = WorldToScreenPoint(camera, world, kReference);
-  int cx = static_cast<int>(screen.x / kReference.x * static_cast<float>(image.width));
-  int cy = static_cast<int>((1.0f - screen.y / kReference.y) * static_cast<float>(image.height));
-  Pixel sum{0, 0, 0};
-  int n = 0;
-  for (int y = cy - 2; y <= cy + 2; ++y)
-    for (int x = cx - 2; x <= cx + 2; ++x) {
-      if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
-      Rgba8 p = image.At(x, y);
-      sum.r += p.r / 255.0f;
-      sum.g += p.g / 255.0f;
-      sum.b += p.b / 255.0f;
-      ++n;
-    }
-  return n ? Pixel{sum.r / n, sum.g / n, sum.b / n} : Pixel{0, 0, 0};
-}
-
 class WindowGame : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (RunCommand("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     probes = LoadProbes();
   }
   void TearDown() override { std::filesystem::remove_all(TempPath("save")); }
@@ -210,7 +144,7 @@ TEST_F(WindowGame, TheShadowSettingDarkensTheGroundWhereShadowsFallAndNowhereEls
 // The game's own battle, mission 1 as the main command starts it, its first waves on the field: the
 // shares of the image that ground, castle, Guards and invaders take, whatever their exact places.
 TEST(WindowRealBattle, AfterTwentySecondsTheShotShowsGroundCastleGuardsAndInvaders) {
-  if (RunCommand("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   const std::string shot = TempPath("real_battle.png");
   CommandResult run = RunUnderXvfb(kGame + " --mission 1 --save-dir " + TempPath("real-save") +
                                    " --dt 0.1 --frames 200 --screenshot " + shot);
@@ -236,7 +170,8 @@ TEST(WindowRealBattle, AfterTwentySecondsTheShotShowsGroundCastleGuardsAndInvade
     }
   const int pixels = image.width * image.height;
   EXPECT_GT(green, pixels / 3) << "the ground";
-  EXPECT_GT(grey, pixels / 10) << "the castle wall";
+  // The HUD's spell bar stands over the foot of the wall.
+  EXPECT_GT(grey, pixels / 20) << "the castle wall";
   EXPECT_GT(blue, pixels / 500) << "the Guards";
   EXPECT_GT(red, pixels / 1500) << "the invaders of the first waves";
   std::remove(shot.c_str());
@@ -252,12 +187,10 @@ struct Glow {
 
 // The brightest pixel within `radius` pixels of where `world` shows.
 Glow Brightest(const PixelImage& image, const PerspectiveCamera& camera, Vec3 world, int radius) {
-  Vec3 screen = WorldToScreenPoint(camera, world, kReference);
-  int cx = static_cast<int>(screen.x / kReference.x * static_cast<float>(image.width));
-  int cy = static_cast<int>((1.0f - screen.y / kReference.y) * static_cast<float>(image.height));
+  const ImagePoint at = WhereShown(image, camera, world);
   Glow best;
-  for (int y = cy - radius; y <= cy + radius; ++y)
-    for (int x = cx - radius; x <= cx + radius; ++x) {
+  for (int y = at.y - radius; y <= at.y + radius; ++y)
+    for (int x = at.x - radius; x <= at.x + radius; ++x) {
       if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
       const Rgba8 c = image.At(x, y);
       const Pixel p{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f};
@@ -267,7 +200,7 @@ Glow Brightest(const PixelImage& image, const PerspectiveCamera& camera, Vec3 wo
 }
 
 TEST(WindowSpells, MidEffectTheShotShowsTheRayTheBoltAndTheStarWhereTheirGesturesWere) {
-  if (RunCommand("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   app::RunOptions options;
   options.contentDir = std::string(SKELVANE_SOURCE_DIR) + "/content";
   options.saveDir = TempPath("spells-probe-save");
@@ -353,7 +286,7 @@ TEST(WindowGameHeadless, BadFlagsAreRefusedBeforeAnyWindowOpens) {
            {"--screenshot shot.jpg", "--screenshot: expected a file name ending in .png, got \"shot.jpg\""},
            // Flags the window cannot honour are refused, never dropped.
            {"--dt 0.02", "--dt: the window steps by the real time of each frame; give --frames N"},
-           {"--window 1080", "--window: expected WIDTHxHEIGHT in pixels, each from 16 to 8192, got \"1080\""}}) {
+           {"--window 1080", "--window: expected WIDTHxHEIGHT in pixels from 16 to 16384, e.g. 1080x1920, got \"1080\""}}) {
     SCOPED_TRACE(flags);
     CommandResult run = RunCommand("env -u DISPLAY " + kGame + " " + flags);
     EXPECT_EQ(run.exitCode, 2);

@@ -35,6 +35,7 @@ class BattleTest : public ::testing::Test {
   game::Guard& PlaceGuard(const std::string& templateName, engine::Vec3 at);
 
   engine::World& world() { return *world_; }
+  const engine::World& world() const { return *world_; }
   static engine::ContentLibrary& content();
 
  private:

@@ -1,4 +1,4 @@
-#include "battle_fixture.h"
+#include "tests/game_support/battle_fixture.h"
 
 #include <stdexcept>
 

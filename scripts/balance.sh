@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The game's balance at a glance: every mission played headless by the idle player, by the bot with
+# the spells a new player owns, and by the bot with every default spell at rank 2 and at rank 3, over
+# several seeds; then survival by each of them. Writes the table to docs/balance.md
+# (or the file given by --out). Uses the built skelvane-sim (bash scripts/build.sh first).
+#
+#   bash scripts/balance.sh [--seeds N] [--jobs N] [--out FILE] [--missions FIRST-LAST]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${SKELVANE_BUILD_DIR:-$root/build}"
+sim="$build/app/sim/skelvane-sim"
+seeds=5
+jobs=4
+out="$root/docs/balance.md"
+first=1
+last=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --seeds) seeds="$2"; shift 2 ;;
+    --jobs) jobs="$2"; shift 2 ;;
+    --out) out="$2"; shift 2 ;;
+    --missions) first="${2%-*}"; last="${2#*-}"; shift 2 ;;
+    *) echo "balance.sh: unknown argument $1 (--seeds N, --jobs N, --out FILE, --missions FIRST-LAST)" >&2; exit 2 ;;
+  esac
+done
+for n in "$seeds" "$jobs" "$first" ${last:+"$last"}; do
+  [[ "$n" =~ ^[1-9][0-9]*$ ]] || { echo "balance.sh: expected a whole number of at least 1, got \"$n\"" >&2; exit 2; }
+done
+[ -x "$sim" ] || { echo "balance.sh: no $sim; build first (bash scripts/build.sh)" >&2; exit 1; }
+command -v jq >/dev/null || { echo "balance.sh: needs jq (bash scripts/install-deps.sh)" >&2; exit 1; }
+
+content="$root/content"
+if [ -z "$last" ]; then
+  last=$(jq '[.objects[] | .components[]? | select(.type == "LevelsManager") | .Levels[].index] | max' "$content/scenes/Game.json")
+fi
+if [ "$first" -gt "$last" ]; then
+  echo "balance.sh: --missions $first-$last: the first mission comes after the last" >&2
+  exit 2
+fi
+bosses=$(jq -c '[.objects[] | .components[]? | select(.type == "LevelsManager") | .Levels[] | select(.IsBossLevel) | .index | tostring]' "$content/scenes/Game.json")
+# The upgraded bots own the default spell of each collection at rank 2 or 3, as a player who spent
+# their gold on them.
+middle=(--rank Strike=2 --rank LightRay=2 --rank LightningBolt=2 --rank SnowStorm=2)
+upgraded=(--rank Strike=3 --rank LightRay=3 --rank LightningBolt=3 --rank SnowStorm=3)
+# Long enough for any mission's goal; survival runs until the King falls, or this long.
+mission_seconds=1800
+survival_seconds=3600
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# One line per run: "<label> <mission or survival> <seed> <flags...>"
+runs="$work/runs"
+for ((m = first; m <= last; m++)); do
+  for ((s = 1; s <= seeds; s++)); do
+    echo "idle $m $s --player idle"
+    echo "bot $m $s --player bot"
+    echo "bot2 $m $s --player bot ${middle[*]}"
+    echo "bot3 $m $s --player bot ${upgraded[*]}"
+  done
+done >"$runs"
+for ((s = 1; s <= seeds; s++)); do
+  echo "idle survival $s --player idle"
+  echo "bot survival $s --player bot"
+  echo "bot2 survival $s --player bot ${middle[*]}"
+  echo "bot3 survival $s --player bot ${upgraded[*]}"
+done >>"$runs"
+
+play() {
+  local label="$1" battle="$2" seed="$3"
+  shift 3
+  local which=(--mission "$battle") seconds=$mission_seconds
+  if [ "$battle" = survival ]; then which=(--survival); seconds=$survival_seconds; fi
+  # The game's log goes to stderr; only a failed run shows it.
+  local summary
+  if ! summary=$("$sim" "${which[@]}" --unlock-all --seed "$seed" --max-seconds "$seconds" --json "$@" 2>"$work/log.$label.$battle.$seed"); then
+    echo "balance.sh: $label $battle seed $seed failed:" >&2
+    tail -5 "$work/log.$label.$battle.$seed" >&2
+    return 255
+  fi
+  rm -f "$work/log.$label.$battle.$seed"
+  jq -c --arg who "$label" --arg battle "$battle" --argjson seed "$seed" \
+      '{who: $who, battle: $battle, seed: $seed, result, stars, kills, game_time, wall_ms}' <<<"$summary"
+}
+export -f play
+export sim work mission_seconds survival_seconds
+results="$work/results"
+xargs -P "$jobs" -L 1 bash -c 'play "$@"' _ <"$runs" >"$results"
+
+mkdir -p "$(dirname "$out")"
+jq -rs --argjson seeds "$seeds" --argjson bosses "$bosses" '
+  def row($runs):
+    ($runs | length) as $n
+    | ([$runs[] | select(.result == "won")] | length) as $won
+    | { won: "\($won)/\($n)",
+        stars: (if $won > 0 then ([$runs[] | select(.result == "won") | .stars] | add / $won * 10 | round / 10 | tostring) else "-" end),
+        time: ([$runs[] | .game_time] | add / $n | round | tostring),
+        kills: ([$runs[] | .kills] | add / $n | round | tostring) };
+  def cells($r): "\($r.won) | \($r.stars) | \($r.time) | \($r.kills)";
+  group_by(.battle) as $groups
+  | [$groups[] | select(.[0].battle != "survival")] | sort_by(.[0].battle | tonumber) as $missions
+  | [$groups[] | select(.[0].battle == "survival")][0] as $survival
+  | "# Balance",
+    "",
+    "Written by `scripts/balance.sh` (\($seeds) seeds a battle). Each cell: battles won of those played, mean stars",
+    "of the won battles, mean game seconds to the end, mean kills. *idle* never touches the screen; *bot* is",
+    "`--player bot` with the spells a new player owns (every default spell at rank 1); *rank 2* and *rank 3*",
+    "are the bot owning every default spell at that rank (`--rank`). Boss missions are marked with a B.",
+    "",
+    "| mission | idle won | idle stars | idle time | idle kills | bot won | bot stars | bot time | bot kills | rank 2 won | rank 2 stars | rank 2 time | rank 2 kills | rank 3 won | rank 3 stars | rank 3 time | rank 3 kills |",
+    "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|",
+    ($missions[] as $m
+      | ($m[0].battle) as $b
+      | "| \($b)\(if ($bosses | index($b)) then " B" else "" end) | \(cells(row([$m[] | select(.who == "idle")]))) | \(cells(row([$m[] | select(.who == "bot")]))) | \(cells(row([$m[] | select(.who == "bot2")]))) | \(cells(row([$m[] | select(.who == "bot3")]))) |"),
+    "",
+    "Survival (the battle lasts until the King falls):",
+    "",
+    "| player | mean game seconds | shortest | longest | mean kills |",
+    "|---|---|---|---|---|",
+    (["idle", "bot", "bot2", "bot3"][] as $l
+      | [$survival[] | select(.who == $l)] as $r
+      | "| \({idle: "idle", bot: "bot", bot2: "bot rank 2", bot3: "bot rank 3"}[$l]) | \([$r[].game_time] | add / length | round) | \([$r[].game_time] | min | round) | \([$r[].game_time] | max | round) | \([$r[].kills] | add / length | round) |")
+' "$results" >"$out"
+echo "balance.sh: wrote $out"
