@@ -27,8 +27,12 @@ class SubscriptionAnchor {
   SubscriptionAnchor& operator=(const SubscriptionAnchor&) { return *this; }
 
   std::weak_ptr<void> Weak() {
-    if (!alive_) alive_ = std::make_shared<char>();
+    Prepare();
     return alive_;
+  }
+  // Makes what the first subscription would, for an event that must not allocate when first watched.
+  void Prepare() {
+    if (!alive_) alive_ = std::make_shared<char>();
   }
 
  private:

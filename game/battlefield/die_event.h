@@ -25,8 +25,12 @@ class DieEvent {
   Token Subscribe(Callback callback);
   void Unsubscribe(Token token);
   void Clear();
-  // Room for that many subscribers, so that a list new to the battle does not grow while it churns.
-  void Reserve(size_t count) { entries_.reserve(count); }
+  // Room for that many subscribers, and the anchor their subscriptions watch, so that a list new to
+  // the battle allocates nothing when it is first watched or while it churns.
+  void Reserve(size_t count) {
+    entries_.reserve(count);
+    anchor_.Prepare();
+  }
   void Raise(Killable& dying);
   size_t Count() const;
 

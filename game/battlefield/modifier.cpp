@@ -41,12 +41,10 @@ void SpeedGlobalModifier::OnRemoveGlobal() {
   if (Battlefield::Hooks.addWaveSpeed) Battlefield::Hooks.addWaveSpeed(SpeedFactor);
 }
 
-void SpeedGlobalModifier::Update(Killable& killable) {
-  GloablModifier::Update(killable);
-  auto* unit = dynamic_cast<Unit*>(&killable);
-  if (!unit) return;
-  if (unit->MoveAgent) unit->MoveAgent->Speed *= SpeedFactor;
-  if (engine::Animator* animator = unit->Animator.Get()) animator->speed *= SpeedFactor;
+void SpeedGlobalModifier::Update(Unit& unit) {
+  GloablModifier::Update(unit);
+  if (unit.MoveAgent) unit.MoveAgent->Speed *= SpeedFactor;
+  if (engine::Animator* animator = unit.Animator.Get()) animator->speed *= SpeedFactor;
 }
 
 }  // namespace game

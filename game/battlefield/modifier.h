@@ -12,6 +12,7 @@
 namespace game {
 
 class Killable;
+class Unit;
 
 class Modifier : public std::enable_shared_from_this<Modifier> {
  public:
@@ -20,8 +21,9 @@ class Modifier : public std::enable_shared_from_this<Modifier> {
   virtual int TakeDammage(int damage) { return damage; }
   virtual void OnAdd(Killable&) {}
   virtual void OnRemove(Killable&) {}
-  // Once a frame, by the invader it acts on.
-  virtual void Update(Killable&) {}
+  // Once a frame, by the invader it acts on (only invaders update their modifiers, so no cast is
+  // needed in the loop that runs for every invader and every modifier).
+  virtual void Update(Unit&) {}
 };
 
 // Nothing gets through.
@@ -35,7 +37,7 @@ class GloablModifier : public Modifier {
   // Scaled seconds left.
   float Duration = 0;
 
-  void Update(Killable& killable) override { Modifier::Update(killable); }
+  void Update(Unit& unit) override { Modifier::Update(unit); }
   // From / to every invader active in the running world.
   virtual void OnRemoveGlobal();
   virtual void OnAddGlobal();
@@ -48,7 +50,7 @@ class SpeedGlobalModifier : public GloablModifier {
 
   void OnAddGlobal() override;
   void OnRemoveGlobal() override;
-  void Update(Killable& killable) override;
+  void Update(Unit& unit) override;
 };
 
 }  // namespace game

@@ -4,16 +4,13 @@
 // Where to look comes from the same screen's --ui-dump in the simulator, so the probes follow the
 // content.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "engine/render/image.h"
 #include "tests/support/ui_session.h"
+#include "tests/window/shot_support.h"
 
 namespace {
 
@@ -23,22 +20,6 @@ using testsupport::Json;
 
 constexpr float kReferenceWidth = 1080, kReferenceHeight = 1920;
 
-std::pair<int, std::string> RunUnderXvfb(const std::string& command) {
-  std::pair<int, std::string> result{-1, ""};
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    FILE* pipe = popen(("xvfb-run -a -s '-screen 0 1200x2000x24' " + command + " 2>&1").c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 512> buffer;
-    result.second.clear();
-    while (fgets(buffer.data(), buffer.size(), pipe)) result.second += buffer.data();
-    const int status = pclose(pipe);
-    result.first = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    // xvfb-run's pick of a free display can race with another test's; only that is retried.
-    if (result.second.find("Xvfb failed to start") == std::string::npos) break;
-  }
-  return result;
-}
-
 struct Box {
   float x, y, width, height;  // reference pixels from the bottom left
 };
@@ -46,7 +27,7 @@ struct Box {
 class SampleScreenShot : public ::testing::TestWithParam<std::pair<int, int>> {
  protected:
   void SetUp() override {
-    if (std::system("command -v xvfb-run > /dev/null") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!windowtest::HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     const testsupport::SimOutput& run = ui.Run({"--max-seconds", "0.5"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
   }
@@ -86,11 +67,12 @@ std::string Describe(Rgba8 p) { return "(" + std::to_string(p.r) + ", " + std::t
 TEST_P(SampleScreenShot, ShowsSpritesSlicedPanelsClippedRowsAndSolidText) {
   const auto [width, height] = GetParam();
   const std::filesystem::path file = folder / "shot.png";
-  const auto [status, output] =
-      RunUnderXvfb(std::string(SKELVANE_WINDOW_GAME) + " --content " + ui.Content().string() + " --save-dir " +
-                   (folder / "save").string() + " --frames 30 --window " + std::to_string(width) + "x" +
-                   std::to_string(height) + " --screenshot " + file.string());
-  ASSERT_EQ(status, 0) << output;
+  const windowtest::CommandResult run = windowtest::RunUnderXvfb(
+      std::string(SKELVANE_WINDOW_GAME) + " --content " + ui.Content().string() + " --save-dir " +
+          (folder / "save").string() + " --frames 30 --window " + std::to_string(width) + "x" +
+          std::to_string(height) + " --screenshot " + file.string(),
+      "1200x2000");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
   std::string error;
   ASSERT_TRUE(engine::ReadPng(file.string(), shot, error)) << error;
   ASSERT_EQ(shot.width, width);

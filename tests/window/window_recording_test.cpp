@@ -4,45 +4,22 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
+#include "tests/window/shot_support.h"
+
 namespace {
+
+using windowtest::CommandResult;
+using windowtest::RunCommand;
+using windowtest::RunUnderXvfb;
 
 const std::string kGame = SKELVANE_WINDOW_GAME;
 const std::string kSim = SKELVANE_SIM;
 const std::string kPlayed = std::string(SKELVANE_SOURCE_DIR) + "/tests/window/recorded_game/played.jsonl";
-
-struct CommandResult {
-  int exitCode = -1;
-  std::string output;  // standard output and error together
-};
-
-CommandResult RunCommand(const std::string& command) {
-  CommandResult result;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 512> buffer;
-  while (fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-  const int status = pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-// A fresh X server; only xvfb-run's race for a free display is retried.
-CommandResult RunUnderXvfb(const std::string& command) {
-  CommandResult result;
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    result = RunCommand("xvfb-run -a -s '-screen 0 1280x1024x24' " + command);
-    if (result.output.find("Xvfb failed to start") == std::string::npos) break;
-  }
-  return result;
-}
 
 std::vector<std::string> Lines(const std::filesystem::path& file) {
   std::vector<std::string> lines;
@@ -60,7 +37,7 @@ size_t CountContaining(const std::vector<std::string>& lines, const std::string&
 class RecordedGame : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (RunCommand("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!windowtest::HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     dir_ = std::filesystem::path(SKELVANE_BINARY_DIR) / ("recorded_game_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
