@@ -42,7 +42,8 @@ function(skelvane_tests target)
     SKELVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     SKELVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
   # Parameterised cases are named by their generator (or index), never by a dump of their value.
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+  # Each test is labelled with its executable, so a run can pick or skip one (ctest -L / -LE).
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300 LABELS ${target})
 endfunction()
 
 # Every child folder that has a CMakeLists.txt of its own.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need. Safe to run again.
+# Installs the Debian packages the build, the game and the tests need, and any named as arguments
+# (scripts/fuzz.sh names its compiler). Safe to run again.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
@@ -7,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libstb-dev fonts-dejavu-core librsvg2-bin
   xvfb xauth jq
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,5 @@
 #include "app/common/battle_script_lines.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/log.h"
@@ -16,19 +15,15 @@ BattleScriptSpawns::BattleScriptSpawns(GameHost& host) : host_(host) {
 BattleScriptSpawns::~BattleScriptSpawns() { host_.world().RemoveSystem(this); }
 
 void BattleScriptSpawns::AddLineKind(engine::InputScriptParser& parser) {
-  parser.AddLineKind("spawn", [this](const nlohmann::json& line) -> engine::ScriptAction {
-    const nlohmann::json& name = line.at("spawn");
-    if (!name.is_string()) throw engine::InputLineError("\"spawn\" must be the name of an invader template");
-    const engine::GameObject* object = host_.content().Template(name.get<std::string>());
-    if (!object) throw engine::InputLineError("no template named \"" + name.get<std::string>() + "\"");
+  parser.AddLineKind("spawn", [this](const engine::JsonReader& line) -> engine::ScriptAction {
+    line.OnlyKeys({"t", "spawn", "count"});
+    const engine::JsonReader name = line.Required("spawn");
+    const std::string templateName = name.Text();
+    const engine::GameObject* object = host_.content().Template(templateName);
+    if (!object) name.Fail("no template named \"" + engine::Excerpt(templateName) + "\"");
     const auto* unit = object->GetComponent<game::Unit>();
-    if (!unit) throw engine::InputLineError("template \"" + name.get<std::string>() + "\" is not an invader");
-    int count = 1;
-    if (auto c = line.find("count"); c != line.end()) {
-      if (!c->is_number_integer() || c->get<int>() < 1)
-        throw engine::InputLineError("\"count\" must be a whole number of 1 or more");
-      count = c->get<int>();
-    }
+    if (!unit) name.Fail("template \"" + templateName + "\" is not an invader");
+    const int count = line.Optional("count") ? line.Required("count").Int(1, kMaxCount) : 1;
     return [this, unit, count] { pending_.push_back({unit, count, -1}); };
   });
 }

@@ -95,8 +95,12 @@ void AnimatorStateMachine::CollectEvents(double from, double to, bool leaving,
   // Loop k plays clip times [k * length, (k + 1) * length]; an event at the very end of one loop and
   // one at the start of the next share an instant and come in that order, unless the state is left at
   // that instant: the next loop then never starts.
-  const double firstLoop = std::max(0.0, std::floor(from / length) - 1);
+  // A step that spans countless loops (a huge speed, a long frame) raises the events of its last loops
+  // only, within kMaxEventsPerStep: the ones before would all fire in the same frame to no purpose.
+  if (!std::isfinite(from) || !std::isfinite(to)) return;
   const double lastLoop = std::floor(to / length);
+  const double loopsWithEvents = std::max<double>(1.0, static_cast<double>(kMaxEventsPerStep / s.events.size()));
+  const double firstLoop = std::max({0.0, std::floor(from / length) - 1, lastLoop - loopsWithEvents});
   for (double k = firstLoop; k <= lastLoop; ++k)
     for (const AnimationEvent& e : s.events) {
       const double at = k * length + e.time;

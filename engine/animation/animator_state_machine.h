@@ -42,6 +42,9 @@ class AnimatorStateMachine {
   // At most this many transitions in one step: a controller whose states hand over to each other
   // without time passing would otherwise never finish a frame.
   static constexpr int kMaxTransitionsPerStep = 8;
+  // About as many events as one step of a looping clip raises, however many loops the step spans:
+  // past that, the events of its last loops only.
+  static constexpr size_t kMaxEventsPerStep = 1000;
 
   // Starts over with the controller (null: nothing plays): its default state at clip time 0, with the
   // events at 0 still to come, and every parameter at its default. Keeps its storage for the next time.

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller_field.h"
+#include "engine/core/bounded_field.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
 
@@ -24,9 +25,11 @@ std::function<void(Animator&, const OperationArg&)> ByName(const char* operation
 }  // namespace
 
 void RegisterAnimationTypes(TypeRegistry& registry) {
+  // Beyond this an animator would skip whole loops of its clips every frame.
+  static const BoundedFloatCodec speed(FloatLimit{0, true}, FloatLimit{100, true});
   registry.Component<Animator>("Animator")
       .Field("Controller", &Animator::controller_)
-      .Field("Speed", &Animator::speed)
+      .Field("Speed", &Animator::speed, {.codec = &speed})
       .Field("UpdateMode", &Animator::updateMode)
       .Operation("SetTrigger", ByName("SetTrigger", &Animator::SetTrigger))
       .Operation("ResetTrigger", ByName("ResetTrigger", &Animator::ResetTrigger))

@@ -37,17 +37,27 @@ void AudioClipLibrary::LoadFolder(const std::filesystem::path& folder) {
   if (error) throw ContentError(folder.string(), "", "", "cannot list the sound folder: " + error.message());
   std::sort(files.begin(), files.end());
   Clips loaded = clips_;
-  for (const auto& file : files) LoadFile(file, loaded);
+  double noteSeconds = 0;
+  for (const auto& file : files) LoadFile(file, loaded, noteSeconds);
   clips_ = std::move(loaded);
   MakeCurrent();
 }
 
-void AudioClipLibrary::LoadFile(const std::filesystem::path& file, Clips& into) const {
+void AudioClipLibrary::LoadFile(const std::filesystem::path& file, Clips& into, double& noteSeconds) const {
   if (file.extension() == ".wav") {
     Add(into, LoadWavFile(file), file);
     return;
   }
-  for (const SoundDefinition& sound : LoadSoundDefinitionFile(file))
+  const std::vector<SoundDefinition> sounds = LoadSoundDefinitionFile(file);
+  for (const SoundDefinition& sound : sounds) {
+    noteSeconds += RenderedNoteSeconds(sound);
+    if (noteSeconds > kMaxNoteSecondsPerLibrary)
+      throw ContentError(file.string(), fmt::format("clip \"{}\"", sound.name), "",
+                         fmt::format("the sounds loaded up to here render {:.0f} s of notes, more than the {:.0f} s "
+                                     "all the game's sounds together may",
+                                     noteSeconds, kMaxNoteSecondsPerLibrary));
+  }
+  for (const SoundDefinition& sound : sounds)
     Add(into, std::make_shared<const AudioClip>(RenderSound(sound, sampleRate_)), file);
 }
 

@@ -29,7 +29,8 @@ class AudioClipLibrary {
   void MakeCurrent();
 
   // Loads every sound file and WAV in the folder (not below it) and makes this library current.
-  // Throws ContentError for a missing folder, a bad file or a name used twice; nothing is kept from
+  // Throws ContentError for a missing folder, a bad file, a name used twice or sounds that would take
+  // too long to render; nothing is kept from
   // a folder that fails.
   void LoadFolder(const std::filesystem::path& folder);
 
@@ -44,7 +45,8 @@ class AudioClipLibrary {
   };
   using Clips = std::map<std::string, Entry, std::less<>>;
 
-  void LoadFile(const std::filesystem::path& file, Clips& into) const;
+  // noteSeconds: what the folder's sounds have cost so far (sound_definition_reader.h's budget).
+  void LoadFile(const std::filesystem::path& file, Clips& into, double& noteSeconds) const;
   static void Add(Clips& clips, AudioClipPtr clip, const std::filesystem::path& file);
 
   int sampleRate_;

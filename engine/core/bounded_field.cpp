@@ -15,6 +15,10 @@ std::string BoundedFloatCodec::Expectation() const {
   return text;
 }
 
+void BoundedIntCodec::Load(const nlohmann::json& value, void* field, LoadContext&) const {
+  *static_cast<int32_t*>(field) = ReadAsField(value, [this](const JsonReader& r) { return r.Int(min_, max_); });
+}
+
 void BoundedFloatCodec::Load(const nlohmann::json& value, void* field, LoadContext& ctx) const {
   float loaded = 0;
   FieldTraits<float>::Load(value, &loaded, ctx);

@@ -16,6 +16,17 @@ struct FloatLimit {
   bool inclusive = true;  // whether `value` itself is allowed
 };
 
+// The same for a whole number: `.Field("Life", &Killable::Life, {.codec = &life})`, refusing what lies
+// outside [min, max] before it is converted.
+class BoundedIntCodec final : public FieldTraits<int32_t> {
+ public:
+  BoundedIntCodec(int32_t min, int32_t max) : min_(min), max_(max) {}
+  void Load(const nlohmann::json& value, void* field, LoadContext& ctx) const override;
+
+ private:
+  int32_t min_, max_;
+};
+
 class BoundedFloatCodec final : public FieldTraits<float> {
  public:
   BoundedFloatCodec(std::optional<FloatLimit> lower, std::optional<FloatLimit> upper)

@@ -1,6 +1,7 @@
 #include "engine/core/content_library.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 
@@ -17,6 +18,9 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
+// How far an authored scale may reach, either way of 0.
+constexpr float kMaxScale = 1e4f;
+
 ContentLibrary*& CurrentLibrary() {
   static ContentLibrary* library = nullptr;
   return library;
@@ -57,9 +61,8 @@ class FileBuilder : public LoadContext {
     if (!entry.is_object()) Fail("", "expected an object, got " + JsonKind(entry));
     static const char* kKeys[] = {"name", "tag", "layer", "active", "position", "rotation",
                                   "scale", "components", "children", "template"};
-    for (auto& [k, _] : entry.items())
-      if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* s) { return k == s; }) == std::end(kKeys))
-        Fail(k, "unknown object entry");
+    for (const auto& item : entry.items())
+      if (std::find(std::begin(kKeys), std::end(kKeys), item.key()) == std::end(kKeys)) Fail(item.key(), "unknown object entry");
 
     GameObject* made = nullptr;
     if (entry.contains("template")) {
@@ -90,15 +93,38 @@ class FileBuilder : public LoadContext {
     LoadValue(entry, "position", o.transform().localPosition);
     LoadValue(entry, "rotation", o.transform().localRotation);
     LoadValue(entry, "scale", o.transform().localScale);
+    if (entry.contains("scale")) {
+      // 0 is allowed: an element hidden at scale 0 grows in by its animation. A huge scale is a slip.
+      const Vec3 s = o.transform().localScale;
+      for (float c : {s.x, s.y, s.z})
+        if (!(std::fabs(c) <= kMaxScale))
+          Fail("scale", fmt::format("expected each part from -{} to {}, got {}", kMaxScale, kMaxScale, Excerpt(entry["scale"].dump())));
+    }
     if (entry.contains("components")) {
       const json& comps = entry["components"];
       if (!comps.is_array()) Fail("components", "expected a list");
-      for (size_t i = 0; i < comps.size(); ++i) LoadComponent(o, comps[i], i);
+      std::vector<std::string> types;
+      for (size_t i = 0; i < comps.size(); ++i) {
+        // Two entries of one type would load into one component, the second silently overriding.
+        if (comps[i].is_object() && comps[i].contains("type") && comps[i]["type"].is_string()) {
+          const std::string type = comps[i]["type"].get<std::string>();
+          auto same = std::find(types.begin(), types.end(), type);
+          if (same != types.end())
+            Fail(fmt::format("components[{}]", i), fmt::format("a second \"{}\" (components[{}] is one): an object has "
+                                                                "one component of each type", Excerpt(type), same - types.begin()));
+          types.push_back(type);
+        }
+        LoadComponent(o, comps[i], i);
+      }
     }
     if (entry.contains("children")) {
       const json& children = entry["children"];
       if (!children.is_array()) Fail("children", "expected a list");
-      for (const json& c : children) Build(c, &o.transform(), path);
+      for (const json& c : children) {
+        GameObject& child = Build(c, &o.transform(), path);
+        object_ = path;
+        RefuseSecondName(child, o.transform(), "children");
+      }
       object_ = path;
     }
     return o;
@@ -146,6 +172,21 @@ class FileBuilder : public LoadContext {
   }
 
   void Defer(std::function<void()> fixup) override { fixups_.push_back({object_, FieldPath(), std::move(fixup)}); }
+
+  // Paths name objects by their names: a second sibling of one name could never be reached by one.
+  void RefuseSecondName(const GameObject& child, const Transform& parent, const char* list) const {
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+      const GameObject& sibling = parent.Child(i)->gameObject();
+      if (&sibling == &child) break;
+      if (sibling.name == child.name)
+        Fail(list, "two children named \"" + Excerpt(child.name) + "\": paths could reach only the first");
+    }
+  }
+  void RefuseSecondRootName(const GameObject& root) const {
+    for (const GameObject* other : roots)
+      if (other != &root && other->name == root.name)
+        throw ContentError(file_, root.name, "", "a second object of this name at the top of the scene: paths could reach only the first");
+  }
 
   [[noreturn]] void Fail(const std::string& field, const std::string& reason) const {
     throw ContentError(file_, object_, field, reason);
@@ -250,6 +291,7 @@ class FileSceneBuilder : public SceneBuilder {
     const json& objects = document_["objects"];
     for (int n = 0; n < budget && next_ < objects.size(); ++n, ++next_) {
       GameObject& root = builder_->Build(objects[next_], nullptr, "");
+      builder_->RefuseSecondRootName(root);
       world.AdoptIntoScene(root, sceneIndex);
     }
     if (next_ < objects.size()) return false;

@@ -133,8 +133,12 @@ class StrictBuilder {
   }
 
   bool Open(json&& container) {
-    if (static_cast<int>(open_.size()) >= limits_.maxDepth)
-      return Refuse(fmt::format("nested more than {} levels deep", limits_.maxDepth));
+    if (static_cast<int>(open_.size()) >= limits_.maxDepth) {
+      Refuse(fmt::format("nested more than {} levels deep", limits_.maxDepth));
+      // The path down to there is the same few steps over and over; its start says where.
+      path = Excerpt(path);
+      return false;
+    }
     std::string segment = open_.empty() ? std::string() : NextSegment();
     json* placed = Place(std::move(container));
     open_.push_back({placed, std::move(segment)});

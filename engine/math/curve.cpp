@@ -40,7 +40,8 @@ void Curve::SetKeys(std::vector<CurveKey> keys, CurveInterpolation mode) {
 
 float Curve::Evaluate(float t) const {
   if (keys_.empty()) return 0;
-  if (t <= keys_.front().time) return keys_.front().value;
+  // Written so that a time that is no number (NaN) reads the first key, never past the last.
+  if (!(t > keys_.front().time)) return keys_.front().value;
   if (t >= keys_.back().time) return keys_.back().value;
   auto it = std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const CurveKey& k) { return v < k.time; });
   const CurveKey& b = *it;

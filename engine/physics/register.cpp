@@ -25,7 +25,8 @@ class BoxSizeCodec final : public FieldTraits<Vec3> {
 }  // namespace
 
 void RegisterPhysicsTypes(TypeRegistry& registry) {
-  static const BoundedFloatCodec length(FloatLimit{0, true}, std::nullopt);
+  // Metres; far beyond any battlefield, so a slip of the exponent is refused.
+  static const BoundedFloatCodec length(FloatLimit{0, true}, FloatLimit{10000, true});
   static const BoxSizeCodec boxSize;
 
   registry.Component<Collider>("Collider")

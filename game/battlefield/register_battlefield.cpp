@@ -1,6 +1,8 @@
 #include "game/battlefield/register_battlefield.h"
 
 #include "engine/audio/audio_clip_field.h"
+#include <fmt/format.h>
+
 #include "engine/core/bounded_field.h"
 #include "engine/core/reflection.h"
 #include "game/battlefield/ai_manager.h"
@@ -21,6 +23,23 @@
 
 namespace game {
 namespace {
+
+// A way-point's successors, checked once the scene's references are resolved: each one a way-point,
+// none of them the way-point itself, so an invader sent on always has somewhere to go.
+class NextWayPointsCodec final : public engine::FieldTraits<std::vector<engine::Ref<WayPoint>>> {
+ public:
+  void Load(const nlohmann::json& value, void* field, engine::LoadContext& ctx) const override {
+    FieldTraits::Load(value, field, ctx);
+    auto* next = static_cast<std::vector<engine::Ref<WayPoint>>*>(field);
+    ctx.Defer([next] {
+      for (size_t i = 0; i < next->size(); ++i) {
+        const WayPoint* to = (*next)[i].Get();
+        if (!to) throw engine::FieldError(fmt::format("[{}]: leads to nothing", i));
+        if (&to->_nextWayPoints == next) throw engine::FieldError(fmt::format("[{}]: leads to the way-point itself", i));
+      }
+    });
+  }
+};
 
 // A whole number of at least `minimum`: a wave's cost per invader.
 class MinimumIntCodec final : public engine::FieldTraits<int32_t> {
@@ -82,12 +101,23 @@ void RegisterWaves(engine::TypeRegistry& registry) {
 
 // One function: it is the friend that may name the private authored fields.
 void RegisterBattlefieldTypes(engine::TypeRegistry& registry) {
+  // Every authored number has its range, far wider than the game's own values but narrow enough that
+  // a slip (a sign, an exponent) is refused at load instead of overflowing in a battle.
+  using engine::BoundedFloatCodec;
+  using engine::FloatLimit;
+  static const engine::BoundedIntCodec life(1, 1000000);
+  static const engine::BoundedIntCodec guardDamage(0, 1000000);
+  static const BoundedFloatCodec damage(FloatLimit{0, true}, FloatLimit{1000000, true});
+  static const BoundedFloatCodec speed(FloatLimit{0, true}, FloatLimit{100, true});  // metres or clips a second
+  static const BoundedFloatCodec seconds(FloatLimit{0, true}, FloatLimit{3600, true});
+  static const BoundedFloatCodec metres(FloatLimit{0, true}, FloatLimit{10000, true});
+  static const NextWayPointsCodec nextWayPoints;
   registry.Record<Loot>("Loot")
       .Field("Score", &Loot::Score)
       .Field("Golds", &Loot::Golds)
       .Field("ExperiencePoints", &Loot::ExperiencePoints);
   registry.Component<Killable>("Killable")
-      .Field("Life", &Killable::Life)
+      .Field("Life", &Killable::Life, {.codec = &life})
       .Field("HasLoot", &Killable::HasLoot)
       .Field("Loot", &Killable::Loot)
       .Field("DieSoundsFX", &Killable::DieSoundsFX);
@@ -95,10 +125,10 @@ void RegisterBattlefieldTypes(engine::TypeRegistry& registry) {
   // ---- invaders ----
   registry.Component<Unit>("Unit")
       .Base<Killable>()
-      .Field("RecycleTime", &Unit::RecycleTime)
+      .Field("RecycleTime", &Unit::RecycleTime, {.codec = &seconds})
       .Field("Animator", &Unit::Animator)
-      .Field("AnimatorInitialSpeed", &Unit::AnimatorInitialSpeed)
-      .Field("RandomRadiusWayPoint", &Unit::RandomRadiusWayPoint)
+      .Field("AnimatorInitialSpeed", &Unit::AnimatorInitialSpeed, {.codec = &speed})
+      .Field("RandomRadiusWayPoint", &Unit::RandomRadiusWayPoint, {.codec = &metres})
       .Field("shadow", &Unit::shadow)
       .Field("WaveIndex", &Unit::WaveIndex)
       .Operation(Unit::SET_WAY_POINT, &Unit::SetWayPoint)
@@ -107,7 +137,7 @@ void RegisterBattlefieldTypes(engine::TypeRegistry& registry) {
       .Operation("Resurection", &Unit::Resurection);
   registry.Component<CloseCombatUnit>("CloseCombatUnit")
       .Base<Unit>()
-      .Field("Dammage", &CloseCombatUnit::Dammage)
+      .Field("Dammage", &CloseCombatUnit::Dammage, {.codec = &damage})
       .Field("MeleeType", &CloseCombatUnit::MeleeType)
       .Operation(CloseCombatUnit::RECYCLE, &CloseCombatUnit::Recycle);
   registry.Component<Soldier>("Soldier").Base<CloseCombatUnit>().Field("WeaponType", &Soldier::WeaponType);
@@ -128,7 +158,7 @@ void RegisterBattlefieldTypes(engine::TypeRegistry& registry) {
       .Field("Shield", &Magician::Shield, {.required = true})
       .Field("SpellCoolDown", &Magician::SpellCoolDown, {.codec = &kNotNegativeSeconds})
       .Field("SpellDuration", &Magician::SpellDuration, {.codec = &kPositive});
-  registry.Component<Move>("Move").Field("Speed", &Move::Speed);
+  registry.Component<Move>("Move").Field("Speed", &Move::Speed, {.codec = &speed});
   registry.Component<CharactersAnimationEvents>("CharactersAnimationEvents")
       .Field("OnEventMeleeOneHanded", &CharactersAnimationEvents::OnEventMeleeOneHanded)
       .Field("OnEventResurection", &CharactersAnimationEvents::OnEventResurection)
@@ -138,7 +168,7 @@ void RegisterBattlefieldTypes(engine::TypeRegistry& registry) {
   // ---- defenders ----
   registry.Component<Guard>("Guard")
       .Base<Killable>()
-      .Field("Dammage", &Guard::Dammage)
+      .Field("Dammage", &Guard::Dammage, {.codec = &guardDamage})
       .Field("WeaponType", &Guard::WeaponType)
       .Field("meleeType", &Guard::meleeType)
       .Field("rotationSpeed", &Guard::rotationSpeed)
@@ -158,7 +188,7 @@ void RegisterBattlefieldTypes(engine::TypeRegistry& registry) {
 
   // ---- scene markers and managers ----
   registry.Component<WayPoint>("WayPoint")
-      .Field("_nextWayPoints", &WayPoint::_nextWayPoints)
+      .Field("_nextWayPoints", &WayPoint::_nextWayPoints, {.codec = &nextWayPoints})
       .Field("_stageWayPoints", &WayPoint::_stageWayPoints)
       .Field("_guard", &WayPoint::_guard)
       .Field("_isFirst", &WayPoint::_isFirst)

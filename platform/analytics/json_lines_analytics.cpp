@@ -23,7 +23,7 @@ void JsonLinesAnalytics::CustomEvent(std::string_view name, const AnalyticsParam
   line["time"] = FormatUtcTime(clock_.UtcNow());
   line["name"] = name;
   nlohmann::json& fields = line["params"] = nlohmann::json::object();
-  for (const auto& [key, value] : params) std::visit([&](const auto& v) { fields[key] = v; }, value);
+  for (const auto& [key, value] : params) std::visit([&fields, &key = key](const auto& v) { fields[key] = v; }, value);
   std::string text = line.dump() + "\n";
 
   if (!file_) {

@@ -122,6 +122,18 @@ TEST_F(EventTest, AnimatorSpeedAndStateSpeedBringEventsForward) {
   EXPECT_EQ(FiredBy(r), (std::vector<Fired>{{"Mark", 2}}));
 }
 
+TEST_F(EventTest, AStepSpanningCountlessLoopsRaisesTheEventsOfItsLastLoopsOnly) {
+  GameObject& o = world.CreateObject("Guard");
+  EventRecorder& r = o.AddComponent<EventRecorder>();
+  // Game code may set any speed: a million loops in one frame once asked for gigabytes of events.
+  Animator& a = MakeAnimator(R"({"states": [{"name": "A", "length": 0.001, "loop": true, "speed": 100,
+                                  "events": [{"time": 0.0005, "operation": "Mark"}]}]})", &o);
+  a.speed = 1e6f;
+  world.Step(0.01f);
+  EXPECT_LE(r.calls.size(), AnimatorStateMachine::kMaxEventsPerStep + 1);
+  EXPECT_FALSE(r.calls.empty());
+}
+
 TEST_F(EventTest, AnEventThatDeactivatesTheObjectEndsTheEventsOfThatFrameAndLeavesThePoseWhereTheClipGot) {
   GameObject& o = world.CreateObject("Panel");
   EventRecorder& r = o.AddComponent<EventRecorder>();

@@ -59,6 +59,20 @@ TEST_F(ClipLibraryTest, ANameUsedTwiceIsRefusedNamingBothFiles) {
                   testing::StrEq(second.string() + ": clip \"coin\": already defined in " + first.string())));
 }
 
+TEST_F(ClipLibraryTest, SoundsTooCostlyToRenderTogetherAreRefusedThoughEachIsWithinItsBudget) {
+  // Each clip renders 59 notes of 10 s, under one clip's budget; six of them are over the library's.
+  std::string notes;
+  for (int i = 0; i < 59; ++i) notes += std::string(i ? ", " : "") + R"({"pitch": "A4", "start": 0, "duration": 10})";
+  for (int f = 0; f < 6; ++f)
+    Write("heavy" + std::to_string(f) + ".json", R"({"clips": [{"name": "heavy)" + std::to_string(f) +
+                                                     R"(", "tempo": 60, "parts": [{"instrument": "sine", "envelope": {"attack": 0, "decay": 0, "release": 0}, "notes": [)" +
+                                                     notes + "]}]}]}");
+  AudioClipLibrary library(1000);
+  EXPECT_THAT([&] { library.LoadFolder(folder_); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr(
+                  "heavy5.json: clip \"heavy5\": the sounds loaded up to here render 3540 s of notes")));
+}
+
 TEST_F(ClipLibraryTest, ABadFileStopsTheLoadNamingItAndKeepsNothingOfTheFolder) {
   Write("a.json", R"({"clips": [)" + Clip("coin") + "]}");
   const auto bad = Write("bad.json", R"({"clips": [{"name": "x", "tempo": -1, "parts": []}]})");

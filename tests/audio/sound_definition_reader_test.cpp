@@ -124,6 +124,9 @@ TEST(SoundDefinitionReader, BadFieldsAreNamedWithFileClipPartAndNote) {
       {"missing start", OneNote(R"({"pitch": "A4", "duration": 1})"), "start: missing"},
       {"negative start", OneNote(R"({"pitch": "A4", "start": -1, "duration": 1})"), "start: expected a number from 0 to 100000, got -1"},
       {"zero duration", OneNote(R"({"pitch": "A4", "start": 0, "duration": 0})"), "duration: expected a number above 0 and of at most 240, got 0"},
+      // Held for 100,000 s, it once asked for a terabyte of samples: no note outlasts the longest clip.
+      {"note longer than any clip", OneNote(R"({"pitch": "A4", "start": 0, "duration": 100000})"),
+       "duration: expected a number above 0 and of at most 240, got 100000"},
       {"duration as text", OneNote(R"({"pitch": "A4", "start": 0, "duration": "1"})"),
        "duration: expected a number above 0 and of at most 240, got a text (\"1\")"},
       {"unknown instrument", OneNote(R"({"pitch": "A4", "start": 0, "duration": 1, "instrument": "organ"})"),
@@ -195,6 +198,22 @@ TEST(SoundDefinitionReader, BadClipsAndPartsAreNamedAtTheirLevel) {
     SCOPED_TRACE(c.label);
     EXPECT_THAT([&] { Read(c.json); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(c.message)));
   }
+}
+
+TEST(SoundDefinitionReader, ClipsTooCostlyToRenderAreRefused) {
+  // 49,000 notes, each within every limit, once spun for minutes at start-up.
+  const std::string many = R"({"clips": [{"name": "many", "tempo": 1000, "parts": [{"instrument": "noise", "repeat": 1000, "every": 0.01,
+      "notes": [{"pitch": 9000, "start": 0, "duration": 1600, "repeat": 49, "every": 0.01}]}]}]})";
+  EXPECT_THAT([&] { Read(many); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(
+                                       "sounds/test.json: clip 0 \"many\": parts: its notes sound for")));
+}
+
+TEST(SoundDefinitionReader, NestingDeepEnoughToOverflowTheStackIsRefusedAsTheFileIsRead) {
+  const std::string deep = R"({"clips": [{"name": "x", "tempo": 60, "parts": )" + std::string(60000, '[') +
+                           std::string(60000, ']') + "}]}";
+  EXPECT_THAT([&] { Read(deep); }, testing::ThrowsMessage<ContentError>(testing::AllOf(
+                                       testing::StartsWith("sounds/test.json: <root>: clips[0].parts[0][0]"),
+                                       testing::EndsWith("...: nested more than 64 levels deep"))));
 }
 
 TEST(SoundDefinitionReader, AFileThatIsNotJsonIsNamed) {

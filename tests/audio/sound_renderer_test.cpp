@@ -79,6 +79,16 @@ TEST(SoundRenderer, SlideGlidesToItsPitchByTheEndOfTheNote) {
   EXPECT_NEAR(test::ZeroCrossingHz(Slice(s, 0.95, 1.0), kRate), 860.0, 25.0);
 }
 
+TEST(SoundRenderer, ASlideFromAPitchOfNothingRendersSilenceNotNoNumbers) {
+  // The reader refuses such a pitch; the renderer must not read outside its wave tables all the same.
+  for (Instrument instrument : {Instrument::Sine, Instrument::Square, Instrument::Triangle, Instrument::Saw, Instrument::Noise}) {
+    NoteDefinition note = Note(instrument, 0.0f, 0.0f, 0.1f);
+    note.slideToHz = 440.0f;
+    const AudioClip clip = RenderSound(Sound({note}), kRate);
+    for (float sample : clip.Samples()) ASSERT_TRUE(std::isfinite(sample)) << ToString(instrument);
+  }
+}
+
 TEST(SoundRenderer, NoiseIsRepeatableAndItsPitchSetsHowBrightItIs) {
   SoundDefinition rumble = Sound({Note(Instrument::Noise, 200.0f, 0.0f, 1.0f)});
   SoundDefinition hiss = Sound({Note(Instrument::Noise, 12000.0f, 0.0f, 1.0f)});

@@ -2,7 +2,9 @@
 // smooth, linear or constant interpolation.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/field_codecs.h"
 #include "engine/math/curve.h"
@@ -75,4 +77,18 @@ TEST(Curves, AuthoredTangentsAreKept) {
   EXPECT_LT(c.Evaluate(0.25f), 0.25f);
   EXPECT_NEAR(c.Evaluate(0.5f), 0.5f, 1e-6f);
   EXPECT_GT(c.Evaluate(0.75f), 0.75f);
+}
+
+TEST(Curves, ATimeThatIsNoNumberReadsTheFirstKeyNeverPastTheLast) {
+  for (const char* mode : {"smooth", "linear", "constant"}) {
+    Curve c = Authored((std::string(R"({"keys": [[0, 1], [1, 5], [2, 9]], "mode": ")") + mode + "\"}").c_str());
+    EXPECT_EQ(c.Evaluate(std::numeric_limits<float>::quiet_NaN()), 1) << mode;
+  }
+}
+
+TEST(Curves, KeysBeyondAFloatAreRefused) {
+  NoReferences ctx;
+  Curve c;
+  EXPECT_THROW(CodecFor<Curve>().Load(nlohmann::json::parse(R"({"keys": [[0, 0], [1, 1e39]]})"), &c, ctx), FieldError);
+  EXPECT_THROW(CodecFor<Curve>().Load(nlohmann::json::parse("1e39"), &c, ctx), FieldError);
 }

@@ -30,9 +30,7 @@ TEST(ParseJson, RefusesWhatTheLibraryLetsPassNamingThePathOfTheValue) {
       {"a number beyond a double", R"({"components": [{"Life": 1e999}]})",
        "f.json: <root>: components[0].Life: the number 1e999 is too large to be read"},
       {"nesting too deep", std::string(65, '[') + std::string(65, ']'),
-       "f.json: <root>: [0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]"
-       "[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]: nested more "
-       "than 64 levels deep"},
+       "f.json: <root>: [0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]...: nested more than 64 levels deep"},
       {"not JSON at all", R"({"a": })", "f.json: not valid JSON (line 1, column 7: syntax error while parsing value - unexpected '}'; expected '[', '{', or a literal)"},
   };
   for (const Case& c : cases) {

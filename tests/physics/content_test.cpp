@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
     Values, PhysicsContentRefuses,
     ::testing::Values(
         BadValue{"NegativeRadius", R"({"type": "SphereCollider", "Radius": -1})", "SphereCollider.Radius",
-                 "expected a number of at least 0, got -1"},
+                 "expected a number of at least 0 and of at most 10000, got -1"},
         BadValue{"NegativeHeight", R"({"type": "CapsuleCollider", "Height": -0.5})", "CapsuleCollider.Height",
                  "at least 0"},
         BadValue{"NegativeBoxSize", R"({"type": "BoxCollider", "Size": [1, -2, 1]})", "BoxCollider.Size",

@@ -128,6 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 1: touch 3 is not down"},
         InputCase{"TimeGoingBack", "{\"t\":2,\"gesture\":\"tap\",\"at\":[1,2]}\n{\"t\":1,\"gesture\":\"tap\",\"at\":[1,2]}\n",
                   "line 2: t: 1 comes before the 2 of line 1"},
+        // Converted first, 2^32 + 1 would pass for 1.
+        InputCase{"SpawnCountBeyond32Bits", "{\"t\":0,\"spawn\":\"Footman\",\"count\":4294967297}\n",
+                  "line 1: count: expected a whole number from 1 to 1000, got 4294967297"},
+        InputCase{"SpawnWithAKeyOfItsOwn", "{\"t\":0,\"spawn\":\"Footman\",\"cuont\":4}\n",
+                  "line 1: cuont: unknown key; known here: \"t\", \"spawn\", \"count\""},
         InputCase{"NumberBeyondADouble", "{\"t\":1e999,\"gesture\":\"tap\",\"at\":[1,2]}\n",
                   "line 1: t: the number 1e999 is too large to be read"},
         // The refusal quotes a short excerpt, never the whole line.
@@ -146,10 +151,20 @@ void PrintTo(const ContentCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedContent : public ::testing::TestWithParam<ContentCase> {};
 
+std::string Repeat(const std::string& text, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += text;
+  return s;
+}
+
 // An invader template "Brute" whose Soldier has the given fields.
 std::vector<std::pair<std::string, std::string>> Invader(const std::string& fields) {
   return {{"scenes/scenes.json", R"({"scenes": []})"},
           {"templates/Brute.json", R"({"components": [{"type": "Soldier", )" + fields + "}]}"}};
+}
+// A scene "Keep" of the given objects.
+std::vector<std::pair<std::string, std::string>> Scene(const std::string& objects) {
+  return {{"scenes/scenes.json", R"({"scenes": ["Keep"]})"}, {"scenes/Keep.json", R"({"objects": )" + objects + "}"}};
 }
 
 TEST_P(RefusedContent, ExitsNamingTheFileTheObjectAndTheField) {
@@ -174,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"OutOfRangeFieldInATemplate",
                     {{"scenes/scenes.json", R"({"scenes": []})"},
                      {"templates/Orb.json", R"({"components": [{"type": "SphereCollider", "Radius": -1}]})"}},
-                    "content/templates/Orb.json: Orb: SphereCollider.Radius: expected a number of at least 0, got -1"},
+                    "content/templates/Orb.json: Orb: SphereCollider.Radius: expected a number of at least 0 and of at most 10000, got -1"},
         ContentCase{"SceneListedWithoutAFile", {{"scenes/scenes.json", R"({"scenes": ["Missing"]})"}},
                     "content/scenes/scenes.json: <root>: scenes: no file for scene \"Missing\""},
         ContentCase{"EmptyStoreNotice",
@@ -186,10 +201,43 @@ INSTANTIATE_TEST_SUITE_P(
         // Every authored number is read within its range, before it can overflow in a battle.
         ContentCase{"LifeBeyondADouble", Invader(R"("Life": 1e999)"),
                     "content/templates/Brute.json: <root>: components[0].Life: the number 1e999 is too large to be read"},
+        ContentCase{"NegativeLife", Invader(R"("Life": -5)"),
+                    "content/templates/Brute.json: Brute: Soldier.Life: expected a whole number from 1 to 1000000, got -5"},
+        ContentCase{"DamageBeyondAnInt", Invader(R"("Life": 5, "Dammage": 3e9)"),
+                    "content/templates/Brute.json: Brute: Soldier.Dammage: expected a number of at least 0 and of at most 1000000, got 3000000000.0"},
         ContentCase{"AnimatorSpeedBeyondAFloat", Invader(R"("Life": 5, "AnimatorInitialSpeed": 1e39)"),
                     "content/templates/Brute.json: Brute: Soldier.AnimatorInitialSpeed: got 1e+39, too large for this field"},
         ContentCase{"KeyGivenTwice", Invader(R"("Life": 5, "Life": 6)"),
-                    "content/templates/Brute.json: <root>: components[0].Life: \"Life\" is given twice in one object"}),
+                    "content/templates/Brute.json: <root>: components[0].Life: \"Life\" is given twice in one object"},
+        ContentCase{"TwoComponentsOfOneKind",
+                    {{"scenes/scenes.json", R"({"scenes": []})"},
+                     {"templates/Brute.json", R"({"components": [{"type": "Move", "Speed": 1}, {"type": "Move", "Speed": -1}]})"}},
+                    "content/templates/Brute.json: Brute: components[1]: a second \"Move\" (components[0] is one)"},
+        ContentCase{"NegativeSpeed",
+                    {{"scenes/scenes.json", R"({"scenes": []})"}, {"templates/Brute.json", R"({"components": [{"type": "Move", "Speed": -1}]})"}},
+                    "content/templates/Brute.json: Brute: Move.Speed: expected a number of at least 0 and of at most 100, got -1"},
+        ContentCase{"HugeScale",
+                    {{"scenes/scenes.json", R"({"scenes": []})"}, {"templates/Brute.json", R"({"scale": [1, 1e30, 1]})"}},
+                    "content/templates/Brute.json: Brute: scale: expected each part from -10000 to 10000, got [1,1e+30,1]"},
+        ContentCase{"ChildrenOfOneName",
+                    {{"scenes/scenes.json", R"({"scenes": []})"},
+                     {"templates/Brute.json", R"({"children": [{"name": "Arm"}, {"name": "Arm"}]})"}},
+                    "content/templates/Brute.json: Brute: children: two children named \"Arm\""},
+        ContentCase{"WayPointLeadingToItself", Scene(R"([{"name": "W", "components": [{"type": "WayPoint", "_nextWayPoints": ["W"]}]}])"),
+                    "content/scenes/Keep.json: W: WayPoint._nextWayPoints: [0]: leads to the way-point itself"},
+        // Nesting that would overflow a recursive reader's stack is refused as the file is read, with
+        // the start of the path to where it went too deep.
+        ContentCase{"ChildrenNested20000Deep",
+                    {{"scenes/scenes.json", R"({"scenes": []})"},
+                     {"templates/Deep.json", Repeat(R"({"name": "A", "children": [)", 20000) + R"({"name": "A"})" + Repeat("]}", 20000)}},
+                    "content/templates/Deep.json: <root>: children[0].children[0].children[0].children[0].children[0]....: "
+                    "nested more than 64 levels deep"},
+        ContentCase{"StoreNoticeNested20000Deep",
+                    {{"scenes/scenes.json", R"({"scenes": []})"},
+                     {"texts/store_notices.json", R"({"DamagedToast": )" + Repeat("[", 20000) + Repeat("]", 20000) + R"(, "UnavailableToast": "x"})"}},
+                    "content/texts/store_notices.json: <root>: DamagedToast" + Repeat("[0]", 16) + "...: nested more than 64 levels deep"},
+        ContentCase{"WayPointLeadingToNothing", Scene(R"([{"name": "W", "components": [{"type": "WayPoint", "_nextWayPoints": [null]}]}])"),
+                    "content/scenes/Keep.json: W: WayPoint._nextWayPoints: [0]: leads to nothing"}),
     [](const ::testing::TestParamInfo<ContentCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,6 +10,10 @@ namespace {
 
 constexpr double kMaxCyclesPerSample = 0.45;
 
+// A step of phase per sample within [0, kMaxCyclesPerSample]: a pitch that is no number (a slide from
+// nothing) holds the phase still instead of reading the wave tables outside their cycle.
+float PhaseStep(double cycles) { return static_cast<float>(cycles > 0 ? std::min(cycles, kMaxCyclesPerSample) : 0.0); }
+
 // The correction that turns a naive jump of -2 at phase 0 into a smooth step spread over one sample
 // either side of it.
 float PolyBlep(float phase, float step) {
@@ -57,13 +61,13 @@ void Oscillator::FillWith(float* out, int64_t count, PitchCourse pitch, Wave wav
   double cycles = pitch.cyclesPerSample;
   float phase = static_cast<float>(phase_);
   for (int64_t k = 0; k < gliding; ++k) {
-    const float step = static_cast<float>(std::min(cycles, kMaxCyclesPerSample));
+    const float step = PhaseStep(cycles);
     out[k] = wave(phase, step);
     phase += step;
     if (phase >= 1.0f) phase -= 1.0f;
     cycles *= pitch.glidePerSample;
   }
-  const float step = static_cast<float>(std::min(cycles, kMaxCyclesPerSample));
+  const float step = PhaseStep(cycles);
   for (int64_t k = gliding; k < count; ++k) {
     out[k] = wave(phase, step);
     phase += step;
@@ -102,7 +106,7 @@ void Oscillator::Fill(float* out, int64_t count, PitchCourse pitch) {
       double cycles = pitch.cyclesPerSample;
       for (int64_t k = 0; k < count; ++k) {
         out[k] = noiseFrom_ + (noiseTo_ - noiseFrom_) * phase_;
-        phase_ += static_cast<float>(std::min(cycles, 1.0));
+        phase_ += static_cast<float>(cycles > 0 ? std::min(cycles, 1.0) : 0.0);
         if (phase_ >= 1.0f) {
           phase_ -= 1.0f;
           noiseFrom_ = noiseTo_;

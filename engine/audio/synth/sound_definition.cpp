@@ -37,4 +37,12 @@ double SoundLengthSeconds(const SoundDefinition& sound) {
   return end;
 }
 
+double RenderedNoteSeconds(const SoundDefinition& sound) {
+  const double secondsPerBeat = 60.0 / sound.tempoBpm;
+  double total = 0.0;
+  for (const NoteDefinition& note : sound.notes)
+    total += note.durationBeats * secondsPerBeat + note.envelope.attack + note.envelope.decay + note.envelope.release;
+  return total;
+}
+
 }  // namespace engine

@@ -65,4 +65,8 @@ struct SoundDefinition {
 // has ended.
 double SoundLengthSeconds(const SoundDefinition& sound);
 
+// How many seconds of notes rendering the clip takes, summed over its notes: what loading it costs,
+// however the notes overlap.
+double RenderedNoteSeconds(const SoundDefinition& sound);
+
 }  // namespace engine

@@ -113,6 +113,10 @@ class SoundFileReader {
     if (seconds > kMaxSoundSeconds)
       clip.FailAt(sound.lengthBeats ? "length" : "parts",
                   fmt::format("makes the clip {:.1f} s long, more than {} s", seconds, kMaxSoundSeconds));
+    const double work = RenderedNoteSeconds(sound);
+    if (work > kMaxNoteSecondsPerSound)
+      clip.FailAt("parts", fmt::format("its notes sound for {:.0f} s in all, more than the {:.0f} s one clip may render",
+                                       work, kMaxNoteSecondsPerSound));
     return sound;
   }
 
@@ -141,7 +145,7 @@ class SoundFileReader {
     base.instrument = *instrument;
     base.envelope = ReadEnvelope(note, defaults.envelope);
     base.volume = defaults.volume * note.OptionalFloat("volume", 1.0f, {0.0f, 1.0f});
-    // A note is held no longer than the longest clip lasts.
+    // A note is held no longer than the longest clip lasts (the renderer cuts it at its own clip's end).
     const double maxBeats = kMaxSoundSeconds * sound.tempoBpm / 60.0;
     base.durationBeats = note.Required("duration").Float(NumberRange::Above(0.0f, maxBeats));
     const float start = note.Required("start").Float({0.0f, kMaxBeats});

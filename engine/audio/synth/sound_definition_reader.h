@@ -14,6 +14,10 @@ namespace engine {
 
 // No clip may last longer than this, so a slip in a repeat count cannot take the memory.
 inline constexpr double kMaxSoundSeconds = 120.0;
+// Rendering cost: seconds of notes one clip, and all the clips of the game together, may render. The
+// game's own sounds need a small part of either; tens of thousands of long notes would stall start-up.
+inline constexpr double kMaxNoteSecondsPerSound = 600.0;
+inline constexpr double kMaxNoteSecondsPerLibrary = 3000.0;
 
 // Every clip of one parsed file. file names it in errors.
 std::vector<SoundDefinition> ReadSoundDefinitions(const nlohmann::json& document, std::string_view file);

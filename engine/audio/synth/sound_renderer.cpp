@@ -22,7 +22,11 @@ void RenderNote(const NoteDefinition& note, double secondsPerBeat, int sampleRat
                 std::vector<float>& scratch, std::vector<float>& out) {
   const auto length = static_cast<int64_t>(out.size());
   const int64_t start = std::llround(note.startBeats * secondsPerBeat * sampleRate);
-  const int64_t held = std::max<int64_t>(1, std::llround(note.durationBeats * secondsPerBeat * sampleRate));
+  if (!loop && start >= length) return;
+  // Past the end of a clip that plays once nothing is heard: a note held beyond it is rendered only
+  // up to there, however long it was authored.
+  const int64_t authored = std::max<int64_t>(1, std::llround(note.durationBeats * secondsPerBeat * sampleRate));
+  const int64_t held = loop ? authored : std::min(authored, std::max<int64_t>(1, length - start));
   const EnvelopeShape envelope(note.envelope, held, sampleRate);
   const int64_t total = envelope.TotalSamples();
   scratch.resize(static_cast<size_t>(total));
@@ -30,7 +34,7 @@ void RenderNote(const NoteDefinition& note, double secondsPerBeat, int sampleRat
   // A slide glides evenly in pitch (a constant ratio per sample) over the held part, then stays.
   PitchCourse pitch;
   pitch.cyclesPerSample = note.frequencyHz / sampleRate;
-  if (note.slideToHz) {
+  if (note.slideToHz && note.frequencyHz > 0 && *note.slideToHz > 0) {
     pitch.glidePerSample = std::pow(*note.slideToHz / note.frequencyHz, 1.0 / static_cast<double>(held));
     pitch.glideSamples = held;
   }
