@@ -55,7 +55,9 @@ TEST(UiDriving, TheDumpListsWhatIsShownWithRectangleTextAlphaAndInteractableStat
   EXPECT_EQ((*open)["alpha"], 1);
   EXPECT_EQ((*open)["interactable"], true);
   for (const Json& e : ui.Dump()["elements"])
-    if (e["path"] == "Canvas/Locked") EXPECT_EQ(e["interactable"], false);
+    if (e["path"] == "Canvas/Locked") {
+      EXPECT_EQ(e["interactable"], false);
+    }
   // Neither an inactive element nor one faded out by its group is on the screen; a hidden panel is
   // drawn at no size.
   EXPECT_FALSE(ui.IsShown("Canvas/Later"));
