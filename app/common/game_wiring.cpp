@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/battlefield/battlefield.h"
+#include "game/battlefield/close_combat_unit.h"
 #include "game/battlefield/guard.h"
 #include "game/battlefield/killable.h"
 #include "game/battlefield/wave_manager.h"
@@ -14,6 +15,8 @@
 #include "game/progression/player/player.h"
 #include "game/progression/player/stats_manager.h"
 #include "game/services/audio_manager.h"
+#include "game/ui/battle/ui_boss_life.h"
+#include "game/ui/battle/ui_in_game_stars.h"
 
 namespace app {
 namespace {
@@ -75,6 +78,24 @@ void ConnectBattlefieldToTally(game::BattlefieldHooks& hooks) {
   };
 }
 
+void ConnectGameFlowToHud(game::GameFlowHooks& hooks) {
+  hooks.lostStar = [](int stars) {
+    if (game::UiInGameStars* display = game::UiInGameStars::Instance()) display->LostStar(stars);
+  };
+}
+
+void ConnectBattlefieldToHud(game::BattlefieldHooks& hooks) {
+  hooks.bossGoInDelayed = [](float seconds) {
+    if (game::UiBossLife* bar = game::UiBossLife::Instance()) bar->GoInDelayed(seconds);
+  };
+  hooks.bossTakeDammage = [](game::Giant& giant) {
+    if (game::UiBossLife* bar = game::UiBossLife::Instance()) bar->BossTakeDammage(giant);
+  };
+  hooks.bossClear = [] {
+    if (game::UiBossLife* bar = game::UiBossLife::Instance()) bar->Clear();
+  };
+}
+
 void ConnectToMissions(game::GameFlowHooks& flow, game::BattlefieldHooks& battlefield) {
   flow.currentMissionIndex = []() -> std::optional<int> {
     const game::LevelsManager* missions = game::LevelsManager::Instance();
@@ -111,6 +132,8 @@ void InstallGameHooks() {
   ConnectGameFlowToTally(game::GameManager::Hooks);
   ConnectSettingsToDefenders(game::GameSettings::Hooks);
   ConnectBattlefieldToTally(game::Battlefield::Hooks);
+  ConnectGameFlowToHud(game::GameManager::Hooks);
+  ConnectBattlefieldToHud(game::Battlefield::Hooks);
   ConnectToMissions(game::GameManager::Hooks, game::Battlefield::Hooks);
   ConnectBattlefieldToWaves(game::Battlefield::Hooks);
 }

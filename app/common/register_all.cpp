@@ -18,6 +18,7 @@
 #include "game/services/register_services.h"
 #include "game/spells/register_spell_effects.h"
 #include "game/spells/register_spells.h"
+#include "game/ui/battle/register_ui_battle.h"
 
 namespace app {
 
@@ -45,6 +46,7 @@ void RegisterAllTypes() {
   game::RegisterGestureTypes(r);
   game::RegisterSpellTypes(r);
   game::RegisterSpellEffectTypes(r);
+  game::RegisterUiBattleTypes(r);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 // or a fault of the program itself.
 #include <cstdio>
 #include <exception>
+#include <cstdlib>
 #include <string>
 
 #include "app/common/battle_start.h"
@@ -41,6 +42,7 @@ const std::vector<app::FlagDefinition>& SimFlags() {
     std::vector<app::FlagDefinition> all = app::ProgressionFlags();
     all.push_back(
         {"ui-dump", "FILE", "at the end, every visible interface element (path, rectangle, text, alpha, interactable) as JSON"});
+    all.push_back({"after-battle", "SECONDS", "game seconds to play on once the battle has ended (the results screen and where it leads); default 0"});
     return all;
   }();
   return flags;
@@ -60,8 +62,14 @@ int Run(int argc, char** argv) {
   }
   app::ProgressionSetup progression;
   std::string uiDump;
+  double afterBattle = 0;
   for (const auto& [name, value] : extra) {
-    if (name == "ui-dump") {
+    if (name == "after-battle") {
+      char* end = nullptr;
+      afterBattle = std::strtod(value.c_str(), &end);
+      if (value.empty() || *end != '\0' || !(afterBattle >= 0 && afterBattle <= 86400))
+        return Refuse("--after-battle: expected seconds from 0 to 86400, got \"" + value + "\"\n(see skelvane-sim --help)");
+    } else if (name == "ui-dump") {
       if (value.empty()) return Refuse("--ui-dump: expected a file name\n(see skelvane-sim --help)");
       uiDump = value;
     } else if (!app::ParseProgressionFlag(name, value, progression, error)) {
@@ -101,7 +109,7 @@ int Run(int argc, char** argv) {
       std::string refusal;
       if (!app::StartRequestedBattle(host.options(), refusal)) host.Refuse(refusal);
     });
-    app::SimRun run(host, script.RecordedSteps());
+    app::SimRun run(host, script.RecordedSteps(), afterBattle);
     summary = run.Run();
     host.engine().SetInputSource(nullptr);
     // What happened up to the refused tap is what a tester needs to see why.

@@ -11,6 +11,7 @@
 
 #include "app/common/battle_start.h"
 #include "app/common/battlefield_trace_hooks.h"
+#include "app/common/bot_player.h"
 #include "app/common/focus_pause.h"
 #include "app/common/game_host.h"
 #include "app/common/game_input_script.h"
@@ -182,9 +183,6 @@ int Run(int argc, char** argv) {
   // Open-ended play steps by the real time each frame took; only a measured run steps by --dt.
   if (options.dtGiven && windowOptions.frames == 0)
     return Fail("--dt: the window steps by the real time of each frame; give --frames N to step by --dt", 2);
-  // The window has no bot player; refused as the simulator refuses it, not played idle.
-  if (options.player == app::PlayerKind::Bot)
-    return Fail("--player bot: the bot plays by casting spells, which this build does not have yet", 2);
   app::TraceWriter trace;
   if (!trace.Open(options.traceFile, error)) return Fail(error, 2);
   // A measured run or a screenshot is not a player's game: it keeps its saved state to itself.
@@ -231,8 +229,11 @@ int Run(int argc, char** argv) {
                         SimulatorCommand() + " --input",
                     2);
     }
-    const int status =
-        Play(host, *window, *renderer, *atlas, windowOptions, host.options().inputFile.empty() ? nullptr : &script.source(), trace);
+    engine::InputSource* scripted = host.options().inputFile.empty() ? nullptr : &script.source();
+    // The bot plays alongside the script, as in the simulator, and a person's own touches still count.
+    app::BotPlayer bot(scripted);
+    const int status = Play(host, *window, *renderer, *atlas, windowOptions,
+                            host.options().player == app::PlayerKind::Bot ? &bot : scripted, trace);
     std::string outputError;
     return app::FinishStandardOutput(outputError) || status != 0 ? status : Fail(outputError);
   } catch (const engine::ContentError& e) {

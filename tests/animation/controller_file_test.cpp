@@ -8,6 +8,8 @@
 #include "engine/animation/animator_controller_library.h"
 #include "engine/animation/animator_controller_reader.h"
 #include "engine/core/content_error.h"
+#include "engine/core/reflection.h"
+#include "engine/ui/register.h"
 
 namespace engine {
 namespace {
@@ -273,6 +275,7 @@ TEST_F(ControllerFolder, AMissingFolderIsAnError) {
 }
 
 TEST(ShippedControllers, EveryControllerInTheContentFolderLoads) {
+  RegisterUiTypes(TypeRegistry::Global());  // the screens' controllers drive alphas, colours, fills
   AnimatorControllerLibrary library;
   library.LoadFolder(std::filesystem::path(SKELVANE_SOURCE_DIR) / "content" / "animation");
   EXPECT_FALSE(library.Names().empty());

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/animation/animator_controller_library.h"
+#include "engine/ui/register.h"
 #include "tests/animation/animation_fixture.h"
 
 namespace engine::test {
@@ -32,6 +33,7 @@ class PanelFlowTest : public AnimationTest {
         .Component<TestPanel>("TestPanel")
         .Operation("InEvent", &TestPanel::InEvent)
         .Operation("OutEvent", &TestPanel::OutEvent);
+    RegisterUiTypes(TypeRegistry::Global());  // the folder's screen controllers drive interface properties
     library.LoadFolder(std::filesystem::path(SKELVANE_SOURCE_DIR) / "content" / "animation");
     GameObject& o = world.CreateObject("PopUp");
     panel = &o.AddComponent<TestPanel>();

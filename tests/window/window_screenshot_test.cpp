@@ -170,7 +170,8 @@ TEST(WindowRealBattle, AfterTwentySecondsTheShotShowsGroundCastleGuardsAndInvade
     }
   const int pixels = image.width * image.height;
   EXPECT_GT(green, pixels / 3) << "the ground";
-  EXPECT_GT(grey, pixels / 10) << "the castle wall";
+  // The HUD's spell bar stands over the foot of the wall.
+  EXPECT_GT(grey, pixels / 20) << "the castle wall";
   EXPECT_GT(blue, pixels / 500) << "the Guards";
   EXPECT_GT(red, pixels / 1500) << "the invaders of the first waves";
   std::remove(shot.c_str());
@@ -285,7 +286,7 @@ TEST(WindowGameHeadless, BadFlagsAreRefusedBeforeAnyWindowOpens) {
            {"--screenshot shot.jpg", "--screenshot: expected a file name ending in .png, got \"shot.jpg\""},
            // Flags the window cannot honour are refused, never dropped.
            {"--dt 0.02", "--dt: the window steps by the real time of each frame; give --frames N"},
-           {"--player bot", "--player bot: the bot plays by casting spells"}}) {
+           {"--window 1080", "--window: expected WIDTHxHEIGHT in pixels from 16 to 16384, e.g. 1080x1920, got \"1080\""}}) {
     SCOPED_TRACE(flags);
     CommandResult run = RunCommand("env -u DISPLAY " + kGame + " " + flags);
     EXPECT_EQ(run.exitCode, 2);
