@@ -44,12 +44,15 @@ test('a hidden page pauses the game and a visible one resumes it', async () => {
     assert.equal(paused[1], paused[0], 'game time stands still while hidden');
     await page.waitForFunction((n) => (Module.savesWrittenBack || 0) > n, writtenBefore, { timeout: 5000 });
 
+    // Back in front, a battle resumes as after a window's focus loss: through its resume countdown,
+    // during which game time still stands, then running again.
     await setHidden(page, false);
-    await frames(page, 5);
-    const resumed = [await tapTime(page, touch, 5)];
-    await page.waitForTimeout(500);
-    resumed.push(await tapTime(page, touch, 6));
-    assert.ok(resumed[1] > resumed[0] + 0.3, `the game runs again once visible: ${resumed}`);
+    const resumed = [];
+    for (let id = 5; id < 40 && !(resumed.length > 1 && resumed.at(-1) > resumed.at(-2)); ++id) {
+      resumed.push(await tapTime(page, touch, id));
+      await page.waitForTimeout(500);
+    }
+    assert.ok(resumed.at(-1) > paused[1], `the game runs again once visible: ${resumed}`);
   } finally {
     await context.close();
     server.close();
