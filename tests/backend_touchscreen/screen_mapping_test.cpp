@@ -60,8 +60,9 @@ TEST(ScreenMapping, FillingReferenceGrowsTallerForTallSurfacesOnly) {
     ScreenMapping screen;
     screen.Update(static_cast<int>(c.surface.x), static_cast<int>(c.surface.y), static_cast<int>(c.surface.x),
                   static_cast<int>(c.surface.y), r);
-    if (r.y > kReference.y)
+    if (r.y > kReference.y) {
       EXPECT_EQ(screen.Viewport(), (PixelRect{0, 0, static_cast<int>(c.surface.x), static_cast<int>(c.surface.y)}));
+    }
   }
 }
 
