@@ -46,6 +46,10 @@ std::string TextTable::Get(std::string_view key) const {
 }
 
 const TextTable* TextTable::Current() { return CurrentTable(); }
+std::string TextTable::Lookup(std::string_view key) {
+  const TextTable* table = Current();
+  return table ? table->Get(key) : "[" + std::string(key) + "]";
+}
 void TextTable::MakeCurrent() const { CurrentTable() = this; }
 
 void TextKeyCodec::Load(const nlohmann::json& value, void* field, LoadContext& ctx) const {

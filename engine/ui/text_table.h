@@ -26,6 +26,8 @@ class TextTable {
   std::string Get(std::string_view key) const;
 
   static const TextTable* Current();
+  // The current table's text of `key`; the key in brackets while no table is loaded.
+  static std::string Lookup(std::string_view key);
   void MakeCurrent() const;
 
  private:

@@ -14,6 +14,7 @@
 #include "game/progression/player/player.h"
 #include "game/progression/vell_player_prefs.h"
 #include "tests/game_support/game_test_world.h"
+#include "tests/game_support/game_texts.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ TEST_F(MissionsTest, TheFirstGoalSetDecidesTheQuestAndNoneMeansKills) {
       {false, false, true, "Survive 30 seconds"}, {false, false, false, "Kill 10 units"},
       {true, true, true, "Kill 10 units"},
   };
+  gametest::UseGameTexts();
   for (const Case& c : cases) EXPECT_EQ(Mission(1, c.k, c.s, c.t).Quest().Description(), c.description);
 }
 

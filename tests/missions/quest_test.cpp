@@ -6,6 +6,7 @@
 #include "game/progression/player/player.h"
 #include "game/progression/quests/quest.h"
 #include "tests/game_support/game_test_world.h"
+#include "tests/game_support/game_texts.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ struct DescriptionCase {
 };
 
 TEST(QuestDescription, EachKindSaysItsGoal) {
+  gametest::UseGameTexts();
   const DescriptionCase cases[] = {
       {std::make_shared<game::KillQuest>(12), "Kill 12 units"},
       {std::make_shared<game::ScoreQuest>(20000), "Reach 20000 score"},

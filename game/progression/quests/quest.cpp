@@ -1,8 +1,10 @@
 #include "game/progression/quests/quest.h"
 
 #include <cmath>
-#include <fmt/format.h>
+#include <cstdint>
 
+#include "engine/ui/composite_format.h"
+#include "engine/ui/text_table.h"
 #include "game/progression/player/player.h"
 
 namespace game {
@@ -29,10 +31,14 @@ int Quest::PlayerKill() {
 // ---- the kinds --------------------------------------------------------------------------------------
 
 void ScoreQuest::Update(float) { SetSuccess(PlayerScore() >= static_cast<int>(Score)); }
-std::string ScoreQuest::Description() const { return fmt::format("Reach {} score", static_cast<int>(Score)); }
+std::string ScoreQuest::Description() const {
+  return engine::FormatComposite(engine::TextTable::Lookup("QuestScore"), {int64_t{static_cast<int>(Score)}});
+}
 
 void KillQuest::Update(float) { SetSuccess(PlayerKill() >= static_cast<int>(Kill)); }
-std::string KillQuest::Description() const { return fmt::format("Kill {} units", static_cast<int>(Kill)); }
+std::string KillQuest::Description() const {
+  return engine::FormatComposite(engine::TextTable::Lookup("QuestKill"), {int64_t{static_cast<int>(Kill)}});
+}
 
 void TimeQuest::Init() {
   Quest::Init();
@@ -45,12 +51,13 @@ void TimeQuest::Update(float deltaTime) {
 }
 
 std::string TimeQuest::Description() const {
-  const auto total = static_cast<long long>(std::trunc(static_cast<float>(Time)));
+  const auto total = static_cast<int64_t>(std::trunc(static_cast<float>(Time)));
   // The minutes and seconds of the goal; hours are not shown.
-  const long long minutes = total / 60 % 60;
-  const long long seconds = total % 60;
-  if (static_cast<float>(Time) >= 60) return fmt::format("Survive {:02}:{:02} minutes", minutes, seconds);
-  return fmt::format("Survive {:02} seconds", seconds);
+  const int64_t minutes = total / 60 % 60;
+  const int64_t seconds = total % 60;
+  if (static_cast<float>(Time) >= 60)
+    return engine::FormatComposite(engine::TextTable::Lookup("QuestSurviveMinutes"), {minutes, seconds});
+  return engine::FormatComposite(engine::TextTable::Lookup("QuestSurviveSeconds"), {seconds});
 }
 
 }  // namespace game

@@ -5,8 +5,7 @@
 namespace game {
 
 std::string BattleText(std::string_view key) {
-  const engine::TextTable* table = engine::TextTable::Current();
-  return table ? table->Get(key) : "[" + std::string(key) + "]";
+  return engine::TextTable::Lookup(key);
 }
 
 }  // namespace game
