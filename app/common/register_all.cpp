@@ -14,6 +14,7 @@
 #include "game/missions/register_missions.h"
 #include "game/progression/items/register_items.h"
 #include "game/progression/player/register_player.h"
+#include "game/progression/quests/register_quests.h"
 #include "game/progression/register_progression.h"
 #include "game/services/register_services.h"
 #include "game/spells/register_spell_effects.h"
@@ -43,6 +44,7 @@ void RegisterAllTypes() {
   game::RegisterMissionsTypes(r);
   game::RegisterItemTypes(r);
   game::RegisterPlayerTypes(r);
+  game::RegisterQuestTypes(r);
   game::RegisterGestureTypes(r);
   game::RegisterSpellTypes(r);
   game::RegisterSpellEffectTypes(r);
