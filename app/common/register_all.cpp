@@ -20,6 +20,7 @@
 #include "game/spells/register_spell_effects.h"
 #include "game/spells/register_spells.h"
 #include "game/ui/battle/register_ui_battle.h"
+#include "game/ui/menus/daily_gift_register.h"
 
 namespace app {
 
@@ -49,6 +50,7 @@ void RegisterAllTypes() {
   game::RegisterSpellTypes(r);
   game::RegisterSpellEffectTypes(r);
   game::RegisterUiBattleTypes(r);
+  game::RegisterDailyGiftTypes(r);
 }
 
 }  // namespace app
