@@ -28,6 +28,7 @@
 #include "app/common/trace_hooks.h"
 #include "app/common/window_input_source.h"
 #include "engine/backends/gles3/gles3_renderer.h"
+#include "engine/backends/web/browser_connection.h"
 #include "engine/backends/web/lasting_storage.h"
 #include "engine/backends/web/web_audio_device.h"
 #include "engine/backends/web/web_canvas.h"
@@ -91,6 +92,11 @@ void Frame() {
   if (events.hidden) page.focus.FocusLost(page.host->world());
   if (events.visible) page.focus.FocusGained(page.host->world());
   if (events.touched) page.audio->Resume();
+  // The connection is the browser's, unless the address asked for none.
+  if (auto* application = dynamic_cast<platform::LocalApplication*>(page.host->services().application.get());
+      application && !page.options.offline)
+    application->SetInternetReachability(engine::BrowserIsOnline() ? platform::NetworkReachability::ViaLocalAreaNetwork
+                                                                   : platform::NetworkReachability::NotReachable);
 
   const double nowMs = emscripten_get_now();
   const float step = page.lastFrameMs == 0 ? static_cast<float>(page.options.dt)

@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"ScreenTooSmall", {"--screen", "10x10"}, "--screen: expected WIDTHxHEIGHT in pixels, e.g. 1080x1920, got \"10x10\""},
         FlagCase{"ScreenWithoutHeight", {"--screen", "1080x"}, "--screen: expected WIDTHxHEIGHT in pixels, e.g. 1080x1920, got \"1080x\""},
         FlagCase{"ScreenInWords", {"--screen", "1080by1920"}, "--screen: expected WIDTHxHEIGHT in pixels, e.g. 1080x1920, got \"1080by1920\""},
+        FlagCase{"NowPastTheYear9999", {"--now", "253402300800"}, "--now: expected seconds since 1970-01-01T00:00:00Z from 0 to 253402300799, got \"253402300800\""},
+        FlagCase{"NowNeitherDateNorSeconds", {"--now", "tomorrow"}, "(or whole seconds since 1970-01-01T00:00:00Z)"},
         FlagCase{"RankAboveThree", {"--rank", "SpellBolt=4"}, "--rank: expected SPELL=RANK with a rank from 0 to 3, got \"SpellBolt=4\""},
         FlagCase{"RankWithoutSpell", {"--rank", "=2"}, "--rank: expected SPELL=RANK with a rank from 0 to 3, got \"=2\""},
         FlagCase{"RankWithoutRank", {"--rank", "SpellBolt"}, "--rank: expected SPELL=RANK with a rank from 0 to 3, got \"SpellBolt\""}),
