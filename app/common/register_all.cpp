@@ -21,6 +21,7 @@
 #include "game/spells/register_spells.h"
 #include "game/ui/battle/register_ui_battle.h"
 #include "game/ui/menus/daily_gift_register.h"
+#include "game/ui/menus/quests_register.h"
 
 namespace app {
 
@@ -50,6 +51,7 @@ void RegisterAllTypes() {
   game::RegisterSpellTypes(r);
   game::RegisterSpellEffectTypes(r);
   game::RegisterUiBattleTypes(r);
+  game::RegisterQuestsScreenTypes(r);
   game::RegisterDailyGiftTypes(r);
 }
 
