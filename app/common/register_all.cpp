@@ -22,6 +22,7 @@
 #include "game/ui/battle/register_ui_battle.h"
 #include "game/ui/menus/daily_gift_register.h"
 #include "game/ui/menus/quests_register.h"
+#include "game/ui/menus/register_ui_menus.h"
 
 namespace app {
 
@@ -51,6 +52,7 @@ void RegisterAllTypes() {
   game::RegisterSpellTypes(r);
   game::RegisterSpellEffectTypes(r);
   game::RegisterUiBattleTypes(r);
+  game::RegisterUiMenusTypes(r);
   game::RegisterQuestsScreenTypes(r);
   game::RegisterDailyGiftTypes(r);
 }

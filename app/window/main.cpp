@@ -125,6 +125,8 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
     recorder.BeginFrame(host.world().time().unscaledTime, {step, events.focusLost, events.focusGained});
     host.Step(step);
     if (host.Refusal()) return Fail(*host.Refusal(), 2);
+    // The back key in the main menu quits: after this frame, as a phone closes the app.
+    if (host.services().application->QuitRequested()) break;
 
     builder.Build(host.world(), TargetOf(window.Screen()), frame);
     canvases.Build(host.world(), frame);

@@ -31,6 +31,11 @@ UiSession& UiSession::Wait(double seconds) {
   return *this;
 }
 
+UiSession& UiSession::At(double t) {
+  now_ = std::max(now_, t);
+  return *this;
+}
+
 const SimOutput& UiSession::Run(std::vector<std::string> args) {
   const fs::path input = folder_.Write("input.jsonl", script_);
   const fs::path dump = folder_ / "dump.json";
