@@ -29,10 +29,10 @@ using std::chrono::milliseconds;
 using std::chrono::minutes;
 using std::chrono::seconds;
 
-constexpr const char* kButton = "Canvas/GiftButton(Clone)";
-constexpr const char* kTimer = "Canvas/GiftButton(Clone)/Countdown/Timer";
-constexpr const char* kCountdown = "Canvas/GiftButton(Clone)/Countdown";
-constexpr const char* kBadge = "Canvas/GiftButton(Clone)/Badge";
+constexpr const char* kButton = "Canvas/HidlePanel/GiftButton";
+constexpr const char* kTimer = "Canvas/HidlePanel/GiftButton/Countdown/Timer";
+constexpr const char* kCountdown = "Canvas/HidlePanel/GiftButton/Countdown";
+constexpr const char* kBadge = "Canvas/HidlePanel/GiftButton/Badge";
 
 class DailyGift : public testing::Test {
  protected:
@@ -41,7 +41,13 @@ class DailyGift : public testing::Test {
   void WinFirstMission() { game::VellPlayerPrefs::SetLevelUnlocked("2", true); }
   void NextGiftIn(platform::UtcTime::duration wait) { game::VellPlayerPrefs::SetNextRetentionDateTime(game.Now() + wait); }
   game::UiGiftButton& Button() {
-    if (!button) button = game.Place("GiftButton").GetComponent<game::UiGiftButton>();
+    // The button reads the saved gift time when it is shown: shown again, as when the menu comes back.
+    if (!button) {
+      engine::GameObject& object = *game.Find(kButton);
+      object.SetActive(false);
+      object.SetActive(true);
+      button = object.GetComponent<game::UiGiftButton>();
+    }
     return *button;
   }
   // What the tap prompt does with a tap anywhere.

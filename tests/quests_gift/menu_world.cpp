@@ -4,6 +4,7 @@
 
 #include "engine/ui/text.h"
 #include "game/progression/vell_player_prefs.h"
+#include "game/ui/battle/tap_to_continue.h"
 
 namespace menutest {
 namespace {
@@ -18,22 +19,24 @@ app::RunOptions Options(const testsupport::TempFolder& save, const std::string& 
 
 }  // namespace
 
-MenuWorld::MenuWorld(const std::string& now) : host(Options(save, now)) {
+MenuWorld::MenuWorld(const std::string& now, const std::function<void()>& beforeStart) : host(Options(save, now)) {
   host.Prepare();
   host.world().MakeCurrent();
+  // A player who has met the game before: start-up ends on the main menu.
+  game::VellPlayerPrefs::SetTutorialDisplayed("FirstStart", true);
+  if (beforeStart) beforeStart();
   host.Start();
-  for (int frame = 0; frame < 600 && !host.Loaded(); ++frame) host.Step(1.0f / 60.0f);
+  for (int frame = 0; frame < 600 && !Shown("Canvas/HidlePanel"); ++frame) host.Step(1.0f / 60.0f);
+  // The title waits for its tap.
+  if (game::TapToContinue* prompt = game::TapToContinue::Instance(); prompt && prompt->OnContinue) {
+    auto next = std::move(prompt->OnContinue);
+    prompt->gameObject().SetActive(false);
+    next();
+  }
+  Seconds(1);
 }
 
 MenuWorld::~MenuWorld() = default;
-
-engine::GameObject& MenuWorld::Place(const std::string& templateName) {
-  const engine::GameObject* original = host.content().Template(templateName);
-  engine::GameObject* canvas = Find("Canvas");
-  engine::GameObject& made = world().Instantiate(*original, canvas ? &canvas->transform() : nullptr);
-  made.SetActive(true);
-  return made;
-}
 
 void MenuWorld::Seconds(double seconds) {
   const int frames = static_cast<int>(std::lround(seconds * 60));

@@ -1,7 +1,9 @@
 #pragma once
-// The game as it starts, on its own content and a fresh save folder, with the clock at a chosen
-// instant that moves only with the frames: the scenes loaded, the screens of the menus at hand.
+// The game as it starts for a returning player, on its own content and a fresh save folder, with the
+// clock at a chosen instant that moves only with the frames: start-up over, the title tapped away,
+// the main menu shown.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/common/game_host.h"
@@ -14,12 +16,11 @@ namespace menutest {
 
 class MenuWorld {
  public:
-  explicit MenuWorld(const std::string& now);
+  // `beforeStart` writes the saved state the game then starts on, as an earlier run would have left it.
+  explicit MenuWorld(const std::string& now, const std::function<void()>& beforeStart = {});
   ~MenuWorld();
 
   engine::World& world() { return host.world(); }
-  // A copy of a template under the canvas, made active.
-  engine::GameObject& Place(const std::string& templateName);
   engine::GameObject* Find(const std::string& path) const { return host.world().FindObject(path); }
   // Frames of 1/60 s until `seconds` have gone (clock included).
   void Seconds(double seconds);

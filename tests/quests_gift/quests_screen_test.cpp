@@ -19,6 +19,8 @@
 #include "game/ui/menus/quests_panel.h"
 #include "game/ui/menus/quests_row.h"
 #include "game/ui/menus/quests_texts.h"
+#include "game/ui/menus/ui_hidle_panel.h"
+#include "game/ui/menus/ui_levels_panel.h"
 #include "tests/quests_gift/menu_world.h"
 
 namespace {
@@ -162,6 +164,60 @@ TEST_F(QuestsScreen, EachComingInRebuildsTheRowsAtTheTop) {
   game.Seconds(0.5);
   Open();
   EXPECT_EQ(Rows().size(), count);
+}
+
+TEST_F(QuestsScreen, TheMainMenuAndTheMissionListPointToAWaitingRewardUntilItIsClaimed) {
+  engine::GameObject& alert = *game.Find("Canvas/HidlePanel/Alerts/Quest");
+  game::UiHidlePanel::Instance()->RefreshAlertButtons();
+  game.Seconds(0.5);
+  EXPECT_FALSE(alert.ActiveSelf()) << "nothing to claim on a fresh install";
+
+  Stats().Kills = 120;
+  game::UiHidlePanel::Instance()->RefreshAlertButtons();
+  game.Seconds(0.5);
+  EXPECT_TRUE(alert.ActiveInHierarchy());
+  EXPECT_NE(alert.GetComponent<engine::Animator>()->CurrentStateName(), "Hidden");
+
+  game::UiLevelsPanel::Instance()->Continue(true);
+  game.Seconds(1);
+  EXPECT_TRUE(game.Shown("Canvas/LevelsPanel/Shortcuts/Quest/Alert"));
+  game::UiLevelsPanel::Instance()->GoOut();
+
+  Open();
+  Row("KillsQuest").Clic();
+  game.Seconds(0.5);
+  TapAnywhere();
+  game.Seconds(0.5);
+  game::UiQuestsPanel::Instance()->GoOut();
+  game.Seconds(1);
+  EXPECT_EQ(alert.GetComponent<engine::Animator>()->CurrentStateName(), "Hidden") << "gone out once claimed";
+
+  game::UiLevelsPanel::Instance()->Continue(true);
+  game.Seconds(1);
+  EXPECT_FALSE(game.Shown("Canvas/LevelsPanel/Shortcuts/Quest"));
+}
+
+// The first launch of this version of the game (nothing saved under "GameVersion") starts the kills
+// and battles quests over; a later launch leaves every step alone.
+TEST(QuestSteps, AFirstLaunchStartsTheKillsAndBattlesQuestsOverAndALaterOneKeepsThem) {
+  auto seed = [] {
+    game::VellPlayerPrefs::SetQuestStep("KillsQuest", 3);
+    game::VellPlayerPrefs::SetQuestStep("PlayCountQuest", 2);
+    game::VellPlayerPrefs::SetQuestStep("PlayDurationQuest", 4);
+  };
+  {
+    menutest::MenuWorld first("2026-01-05T10:00:00Z", seed);
+    EXPECT_EQ(game::VellPlayerPrefs::GetQuestStep("KillsQuest"), 0);
+    EXPECT_EQ(game::VellPlayerPrefs::GetQuestStep("PlayCountQuest"), 0);
+    EXPECT_EQ(game::VellPlayerPrefs::GetQuestStep("PlayDurationQuest"), 4);
+    EXPECT_FALSE(game::VellPlayerPrefs::GameVersion().empty());
+  }
+  menutest::MenuWorld later("2026-01-05T10:00:00Z", [&] {
+    game::VellPlayerPrefs::SetGameVersion("0.1.0");
+    seed();
+  });
+  EXPECT_EQ(game::VellPlayerPrefs::GetQuestStep("KillsQuest"), 3);
+  EXPECT_EQ(game::VellPlayerPrefs::GetQuestStep("PlayCountQuest"), 2);
 }
 
 TEST(QuestsScreenTexts, EveryTextTheScreenComposesIsInTheShippedTable) {

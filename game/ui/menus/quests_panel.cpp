@@ -9,6 +9,7 @@
 #include "game/progression/quests/quests_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/ui/menus/quests_row.h"
+#include "game/ui/menus/ui_hidle_panel.h"
 
 namespace game {
 namespace {
@@ -60,6 +61,10 @@ void UiQuestsPanel::GoOut() {
   if (AudioManager* audio = AudioManager::Instance()) audio->StopTicks(false);
 }
 
-void UiQuestsPanel::OutEvent() { UiPanel<UiQuestsPanel>::OutEvent(); }
+void UiQuestsPanel::OutEvent() {
+  UiPanel<UiQuestsPanel>::OutEvent();
+  // The quest alert goes once no reward waits.
+  if (UiHidlePanel* menu = UiHidlePanel::Instance()) menu->RefreshAlertButtons();
+}
 
 }  // namespace game

@@ -5,8 +5,7 @@
 // out silences the rows' ticks; once out, the main menu refreshes its alerts, so the quest alert goes
 // once no reward waits.
 //
-// May call: the quests manager, the rows, the audio manager, the main menu's alerts (through the
-// menu hook). Main thread only.
+// May call: the quests manager, the rows, the audio manager, the main menu's alerts. Main thread only.
 // ===================================================================================================
 #include <functional>
 #include <vector>
