@@ -115,7 +115,7 @@ TEST_F(QuestsScreen, TheBarAndCounterGrowFromNothingInOneSecondWithTicks) {
   game::UiQuestsPanel::Instance()->GoIn();
   game.Seconds(0.1);
   game::UiQuestRow& row = Row("PlayDurationQuest");
-  EXPECT_EQ(Text(row.MainText), "Defend the castle for 1 hours and 30 minutes");
+  EXPECT_EQ(Text(row.MainText), "Play for 1 hours and 30 minutes");
   EXPECT_TRUE(row.Filling());
   EXPECT_TRUE(Ticking());
   EXPECT_LT(row.FillImage->FillAmount(), 0.2f);
