@@ -51,9 +51,12 @@ const std::string kToTheMenu =
 const std::string kToTheList = kToTheMenu + R"({"t": 5.0, "ui": "tap", "path": "Canvas/HidlePanel/Buttons/Missions"})" + "\n";
 
 const Screen kMainMenu{"main_menu", kToTheMenu, 55};
-const Screen kListMiddle{"mission_list",
-                         kToTheList + R"({"t": 6.0, "gesture": "swipe", "fingers": 1, "from": [540, 1300], "to": [540, 700], "duration": 0.5})" + "\n",
-                         80};
+// Three drags down the list, each most of a view's height, bring the thirty missions' middle into view.
+const Screen kListMiddle{"mission_list", kToTheList +
+R"({"t": 6.0, "gesture": "swipe", "fingers": 1, "from": [540, 1400], "to": [540, 700], "duration": 0.6})" "\n"
+R"({"t": 6.8, "gesture": "swipe", "fingers": 1, "from": [540, 1400], "to": [540, 700], "duration": 0.6})" "\n"
+R"({"t": 7.6, "gesture": "swipe", "fingers": 1, "from": [540, 1400], "to": [540, 700], "duration": 0.6})" "\n"
+    , 110};
 const Screen kBriefing{"briefing",
                        kToTheList + R"({"t": 6.0, "ui": "tap", "path": "Canvas/LevelsPanel/List/Viewport/Content/Mission1"})" + "\n",
                        75};
@@ -142,12 +145,13 @@ TEST_P(MenusWindow, TheMainMenuShowsTheTitleAndItsButtonsLegiblyWithoutTheBattle
 TEST_P(MenusWindow, TheMissionListDraggedToItsMiddleShowsRowsWithTitlesLocksAndStars) {
   const nlohmann::json at = Dump(kListMiddle);
   const std::string list = "Canvas/LevelsPanel/List/Viewport/Content/";
-  // Dragged away from mission 1 at the bottom: the middle of the ten missions shows, the first not.
-  ASSERT_TRUE(at.contains(list + "Mission7/Body/Name"));
+  // Dragged away from mission 1 at the bottom: the middle of the thirty missions shows.
+  ASSERT_TRUE(at.contains(list + "Mission15/Body/Name"));
   EXPECT_FALSE(at.contains(list + "Mission1/Body"));
+  EXPECT_FALSE(at.contains(list + "Mission30/Body"));
   const engine::PixelImage image = Shot(kListMiddle, GetParam());
   ASSERT_GT(image.width, 0);
-  for (const char* row : {"Mission6", "Mission7", "Mission8"}) {
+  for (const char* row : {"Mission14", "Mission15", "Mission16"}) {
     EXPECT_GT(Share(image, at, list + row + "/Body/Name", White), 0.05) << row;
     EXPECT_GT(Share(image, at, list + row + "/Body/Lock", Gold), 0.2) << row;
   }
