@@ -26,6 +26,11 @@ UiSession& UiSession::Tap(const std::string& path) {
   return Wait(0.25);
 }
 
+UiSession& UiSession::Key(const std::string& key) {
+  script_ += Json{{"t", now_}, {"key", key}}.dump() + "\n";
+  return Wait(0.25);
+}
+
 UiSession& UiSession::Wait(double seconds) {
   now_ += seconds;
   return *this;

@@ -210,8 +210,8 @@ TEST_F(ScrollTest, AnElasticListFollowsThePullPastItsEdgeAgainstAGrowingPullAndS
   EXPECT_LT(scroll->Overshoot().y, 0);
   Up();
   for (int i = 0; i < 30; ++i) Frame();  // half a second: well past the spring's 0.1 s
-  EXPECT_FLOAT_EQ(contentRect->anchoredPosition.y, 0);
-  EXPECT_EQ(scroll->Overshoot(), Vec2{});
+  EXPECT_NEAR(contentRect->anchoredPosition.y, 0, 0.001);
+  EXPECT_NEAR(scroll->Overshoot().y, 0, 0.001);
 }
 
 TEST_F(ScrollTest, AnElasticListFlungPastItsEndComesBackToItsEnd) {

@@ -45,10 +45,16 @@ void UiLevelRow::SetLevel(const Level& level) {
   const std::string number = MissionNumber(level.name());
   SetText(Name, engine::FormatComposite(MenuText("MissionTitle"), {number}));
   SetText(Missions, Objective());
-  if (engine::Animator* a = Animator.Get()) {
-    a->SetBool("Flip", level.index % 2 == 0);
-    a->SetBool("b_isBoss", level.IsBossLevel);
-  }
+  ShowKind();
+}
+
+// An animator starts over from its defaults each time its object comes back, so the mission's kind
+// is told again then.
+void UiLevelRow::ShowKind() {
+  engine::Animator* a = Animator.Get();
+  if (!a || !_level) return;
+  a->SetBool("Flip", _level->index % 2 == 0);
+  a->SetBool("b_isBoss", _level->IsBossLevel);
 }
 
 void UiLevelRow::Refresh(bool refreshText) {
@@ -74,6 +80,7 @@ void UiLevelRow::Refresh(bool refreshText) {
 }
 
 void UiLevelRow::OnActivate() {
+  ShowKind();
   if (engine::Image* lock = Lock.Get()) lock->gameObject().SetActive(!IsUnlocked);
   if (!IsUnlocked)
     if (engine::Animator* a = Animator.Get()) a->SetTrigger("Locked");

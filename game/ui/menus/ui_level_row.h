@@ -54,6 +54,7 @@ class UiLevelRow : public engine::Component, public engine::PointerClickHandler 
 
  private:
   engine::Routine UnlockAnimation();
+  void ShowKind();
   const Level* _level = nullptr;
   std::vector<float> shadowAlpha_;  // each star's authored shadow, which an earned star shows
 };
