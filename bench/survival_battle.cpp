@@ -84,7 +84,7 @@ void BM_SurvivalBattle(benchmark::State& state) {
     std::vector<Frame> frames;
     frames.reserve(static_cast<size_t>(kLongestBattleSeconds / kDt));
     double cpuSeconds = 0;
-    while (game::GameManager::State == game::GameState::PLAY && frames.size() * kDt < kLongestBattleSeconds) {
+    while (game::GameManager::State() == game::GameState::PLAY && frames.size() * kDt < kLongestBattleSeconds) {
       const double cpuBefore = ThreadCpuSeconds();
       const auto before = std::chrono::steady_clock::now();
       host.Step(kDt);

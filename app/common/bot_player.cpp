@@ -1,5 +1,7 @@
 #include "app/common/bot_player.h"
 
+#include "engine/core/context.h"
+
 #include <algorithm>
 
 #include "engine/camera/camera.h"
@@ -44,7 +46,7 @@ void BotPlayer::Poll(const engine::Time& time, engine::RawInputFrame& frame) {
 }
 
 std::optional<BotPlayer::Performance> BotPlayer::Choose(double now) const {
-  if (game::GameManager::State != game::GameState::PLAY) return std::nullopt;
+  if (game::GameManager::State() != game::GameState::PLAY) return std::nullopt;
   game::SpellsController* spells = game::SpellsController::Instance();
   if (!spells) return std::nullopt;
   const auto& active = spells->ActiveSpells();
@@ -78,7 +80,8 @@ std::optional<engine::Vec2> BotPlayer::Target() const {
   engine::Camera* camera = world ? engine::Camera::MainOf(*world) : nullptr;
   if (!camera) return std::nullopt;
   const engine::Vec2 screen = engine::Screen::ReferenceSize();
-  static std::vector<game::Unit*> units;
+  static engine::InContext<std::vector<game::Unit*>> scratch;
+  std::vector<game::Unit*>& units = scratch();
   units.clear();
   world->FindAll<game::Unit>(units);
   onScreen_.clear();

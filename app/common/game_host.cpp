@@ -13,6 +13,7 @@ namespace app {
 
 GameHost::GameHost(RunOptions options) : options_(std::move(options)) {}
 GameHost::~GameHost() {
+  context_.MakeCurrent();
   // Scene objects may still hold on to services while they are told of their destruction.
   if (world_) runtime_.Detach(*world_);
   world_.reset();
@@ -70,6 +71,7 @@ void GameHost::Start(std::function<void()> whenLoaded) {
 }
 
 void GameHost::Step(float seconds) {
+  context_.MakeCurrent();
   services_.Tick(seconds);
   world_->Step(seconds);
   runtime_.AdvanceSound(seconds);

@@ -13,6 +13,7 @@
 #include "app/common/engine_runtime.h"
 #include "app/common/run_options.h"
 #include "engine/core/content_library.h"
+#include "engine/core/context.h"
 #include "engine/core/subscription.h"
 #include "engine/core/world.h"
 #include "platform/device/save_folder_lock.h"
@@ -58,11 +59,16 @@ class GameHost {
   EngineRuntime& engine() { return runtime_; }
   const RunOptions& options() const { return options_; }
 
-  // One frame of `seconds` of real time: the services' clocks, the world, and the sound when no
-  // device plays it.
+  // One frame of `seconds` of real time, in this game's context: the services' clocks, the world, and
+  // the sound when no device plays it.
   void Step(float seconds);
+  // The game's context: current from the host's making on; another game in the same process makes
+  // its own current in turn (Step does).
+  engine::Context& context() { return context_; }
+  void MakeCurrent() { context_.MakeCurrent(); }
 
  private:
+  engine::Context context_{engine::Context::Made::Current};  // first: everything below is made in it
   RunOptions options_;
   std::optional<platform::SaveFolderLock> saveFolder_;  // before the services, which write into it
   platform::Services services_;

@@ -4,9 +4,9 @@
 
 namespace engine {
 
-float FloatRange::Draw() const { return min == max ? min : Random::Global().Range(min, max); }
+float FloatRange::Draw() const { return min == max ? min : Random::Cosmetic().Range(min, max); }
 
-Color ColorRange::Draw() const { return min == max ? min : Lerp(min, max, Random::Global().Value()); }
+Color ColorRange::Draw() const { return min == max ? min : Lerp(min, max, Random::Cosmetic().Value()); }
 
 void FieldTraits<FloatRange>::Load(const nlohmann::json& v, void* f, LoadContext&) const {
   auto& range = *static_cast<FloatRange*>(f);

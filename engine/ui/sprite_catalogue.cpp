@@ -1,5 +1,7 @@
 #include "engine/ui/sprite_catalogue.h"
 
+#include "engine/core/context.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/content_error.h"
@@ -10,8 +12,8 @@ namespace engine {
 namespace {
 
 const SpriteCatalogue*& CurrentCatalogue() {
-  static const SpriteCatalogue* current = nullptr;
-  return current;
+  static InContext<const SpriteCatalogue*> current{nullptr};
+  return current();
 }
 
 float PositiveNumber(const nlohmann::json& v, bool allowZero) {

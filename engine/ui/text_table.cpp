@@ -1,5 +1,7 @@
 #include "engine/ui/text_table.h"
 
+#include "engine/core/context.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -10,8 +12,8 @@ namespace engine {
 namespace {
 
 const TextTable*& CurrentTable() {
-  static const TextTable* current = nullptr;
-  return current;
+  static InContext<const TextTable*> current{nullptr};
+  return current();
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void LevelsManager::OnCreate() {
     // Every time: the first mission is always playable.
     VellPlayerPrefs::SetLevelUnlocked(first->name(), true);
   }
-  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { NewGame(); });
+  onNewGame_ = GameManager::OnNewGameEvent().Listen([this] { NewGame(); });
 }
 
 Level* LevelsManager::FindLevel(int index) {
@@ -70,14 +70,14 @@ void LevelsManager::NewGame() {
   if (currentLevel) currentLevel->Quest().Init();
   IsSuccess = false;
   ItemReward = false;
-  if (currentLevel) OnQuestProgress.Raise(*currentLevel);
+  if (currentLevel) OnQuestProgress().Raise(*currentLevel);
 }
 
 void LevelsManager::OnLateUpdate() {
-  if (!currentLevel || GameManager::State != GameState::PLAY) return;
+  if (!currentLevel || GameManager::State() != GameState::PLAY) return;
   Quest& quest = currentLevel->Quest();
   quest.Update(world().time().deltaTime);
-  OnQuestProgress.Raise(*currentLevel);
+  OnQuestProgress().Raise(*currentLevel);
   if (quest.IsFailled())
     Failed();
   else if (quest.IsSuccess())

@@ -15,6 +15,7 @@
 // ===================================================================================================
 #include <vector>
 
+#include "engine/core/context.h"
 #include "engine/core/event.h"
 #include "engine/core/subscription.h"
 #include "game/core/singleton.h"
@@ -26,7 +27,7 @@ namespace game {
 class LevelsManager : public Singleton<LevelsManager> {
  public:
   // Told of the running mission's quest progress (its kind's figures), each time it changes.
-  static inline engine::Event<const Level&> OnQuestProgress;
+  static inline engine::InContext<engine::Event<const Level&>> OnQuestProgress;
 
   // ---- authored ------------------------------------------------------------------------------------
   std::vector<Level> Levels;

@@ -1,5 +1,7 @@
 #include "game/progression/vell_player_prefs.h"
 
+#include "engine/core/context.h"
+
 #include <memory>
 
 #include "engine/core/log.h"
@@ -24,8 +26,8 @@ struct Attached {
 };
 
 Attached& State() {
-  static Attached attached;
-  return attached;
+  static engine::InContext<Attached> attached;
+  return attached();
 }
 
 // A missing set-up is the app's fault, not the player's: keep the game running and say it once.

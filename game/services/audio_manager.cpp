@@ -80,7 +80,7 @@ void AudioManager::ChangeBackGroundMusic(BackGroundMusicType type) {
       return;
   }
   StopAllRoutines();
-  OnMusicChanged.Raise(type);
+  OnMusicChanged().Raise(type);
   StartRoutine(MusicTransition(std::move(next)));
 }
 

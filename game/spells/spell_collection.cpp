@@ -10,10 +10,10 @@
 namespace game {
 
 SpellCollection* SpellCollection::Instance() {
-  if (SpellCollection* live = instance.Get()) return live;
+  if (SpellCollection* live = instance().Get()) return live;
   engine::World* world = engine::World::Current();
   SpellCollection* found = world ? world->FindFirst<SpellCollection>() : nullptr;
-  instance = found;
+  instance() = found;
   if (found) found->Init();
   return found;
 }
@@ -104,7 +104,7 @@ bool SpellCollection::PlayerCanUpgradeSpell(std::optional<int> collectionIndex) 
 }
 
 void SpellCollection::OnDestroy() {
-  if (instance.Get() == this) instance.Reset();
+  if (instance().Get() == this) instance().Reset();
 }
 
 }  // namespace game

@@ -30,9 +30,9 @@ std::string SlotSeconds(float load) {
 void SpellsController::OnCreate() {
   Singleton<SpellsController>::OnCreate();
   built_ = false;
-  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { InitSpells(); });
-  onOneFinger_ = GestureManager::OnOneFingerGestureEvent.Listen([this](const GestureData& g) { OnOneFingerGesture(g); });
-  onTwoFingers_ = GestureManager::OnTwoFingersGestureEvent.Listen([this](const GestureData& g) { OnTwoFingersGesture(g); });
+  onNewGame_ = GameManager::OnNewGameEvent().Listen([this] { InitSpells(); });
+  onOneFinger_ = GestureManager::OnOneFingerGestureEvent().Listen([this](const GestureData& g) { OnOneFingerGesture(g); });
+  onTwoFingers_ = GestureManager::OnTwoFingersGestureEvent().Listen([this](const GestureData& g) { OnTwoFingersGesture(g); });
   FindSlots();
 }
 
@@ -90,7 +90,7 @@ void SpellsController::InitSpells() {
 }
 
 void SpellsController::OnUpdate() {
-  if (GameManager::State != GameState::PLAY || !built_) return;
+  if (GameManager::State() != GameState::PLAY || !built_) return;
   const float multiplier = PlayerMeans::CooldownMultiplier();
   const float dt = world().time().deltaTime;
   for (int i = 0; i < kCollections; ++i) {
@@ -136,15 +136,15 @@ void SpellsController::TryActivateSpell(int collection, const GestureData& gestu
   Spell* spell = activeSpells_[collection];
   if (!spell || !spell->IsReady()) {
     if (SpellSlot* slot = Slot(collection)) slot->Fail();
-    OnCastEvent.Raise({collection, true, activeEntities_[collection], ranks_[collection]});
+    OnCastEvent().Raise({collection, true, activeEntities_[collection], ranks_[collection]});
     return;
   }
   spell->Activate(gesture);
-  OnCastEvent.Raise({collection, false, activeEntities_[collection], ranks_[collection]});
+  OnCastEvent().Raise({collection, false, activeEntities_[collection], ranks_[collection]});
 }
 
 void SpellsController::TriggerKillEvent(const std::string& spellEntityKey, int kill) {
-  OnSpellActivatedEvent.Raise(spellEntityKey, kill);
+  OnSpellActivatedEvent().Raise(spellEntityKey, kill);
   if (platform::Services* services = GamePlatform::Get("the haptics of a spell's hit")) services->haptics->LightImpact();
 }
 

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/context.h"
 #include "engine/core/event.h"
 #include "engine/core/subscription.h"
 #include "engine/core/object.h"
@@ -49,9 +50,9 @@ class SpellsController : public Singleton<SpellsController> {
 
   // Told (spellEntityKey, kills) when a spell has hit or killed invaders. Class-wide, so a listener
   // outlives a scene's controller; a listener that can be destroyed first unsubscribes.
-  static inline engine::Event<const std::string&, int> OnSpellActivatedEvent;
+  static inline engine::InContext<engine::Event<const std::string&, int>> OnSpellActivatedEvent;
   // Told every cast and every refusal, after the cast has run.
-  static inline engine::Event<const CastReport&> OnCastEvent;
+  static inline engine::InContext<engine::Event<const CastReport&>> OnCastEvent;
 
   // The HUD's slots, ordered by SpellCollectionIndex; slot i serves collection i. Found at each new
   // game, because the HUD may arrive with a scene loaded after the controller's.

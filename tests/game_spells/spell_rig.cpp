@@ -63,7 +63,7 @@ SpellRig::SpellRig(const SpellContent& content, const std::vector<std::string>& 
   RegisterSpellTestTypes();
   content.Load(library);
   if (withPlayer) AddPlayer(cooldownPercent);
-  game::SpellsController::OnCastEvent.Subscribe([this](const game::CastReport& c) { casts.push_back(c); });
+  game::SpellsController::OnCastEvent().Subscribe([this](const game::CastReport& c) { casts.push_back(c); });
 
   engine::GameObject& spells = w.Dormant("Spells");
   catalogue = &spells.AddComponent<game::SpellCollection>();

@@ -23,11 +23,10 @@ GameTestWorld::GameTestWorld() {
   (void)registered;
   mixer.MakeCurrent();
   world.MakeCurrent();
-  ResetClassWideState();
   game::GamePlatform::Attach(test.services);
 }
 
-GameTestWorld::~GameTestWorld() { ResetClassWideState(); }
+GameTestWorld::~GameTestWorld() = default;
 
 engine::GameObject& GameTestWorld::Dormant(const std::string& name) {
   engine::GameObject& object = world.CreateObject(name);

@@ -130,7 +130,7 @@ class SpellSlotTest : public ScreenTest {
     fails_ = engine::Animator::AnyTriggerSet().Listen([this](const engine::Animator&, std::string_view name) {
       if (name == "t_fail") ++shakes;
     });
-    game::GameManager::State = game::GameState::PLAY;
+    game::GameManager::State() = game::GameState::PLAY;
     root.SetActive(true);
   }
   game::UiSpellSlot* slot = nullptr;

@@ -70,7 +70,7 @@ Item* ItemManager::GetRetentionReward() const {
 
 void ItemManager::OnCreate() {
   Singleton::OnCreate();
-  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { OnNewGame(); });
+  onNewGame_ = GameManager::OnNewGameEvent().Listen([this] { OnNewGame(); });
 }
 
 void ItemManager::OnNewGame() {

@@ -37,12 +37,12 @@ void StatsManager::SaveStats() const {
 void StatsManager::OnCreate() {
   Singleton::OnCreate();
   LoadStats();
-  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { NewGame(); });
-  onGameOver_ = GameManager::OnGameOverEvent.Listen([this] { GameOver(); });
+  onNewGame_ = GameManager::OnNewGameEvent().Listen([this] { NewGame(); });
+  onGameOver_ = GameManager::OnGameOverEvent().Listen([this] { GameOver(); });
 }
 
 void StatsManager::OnUpdate() {
-  if (GameManager::State == GameState::PLAY) PlayedTime += world().time().deltaTime;
+  if (GameManager::State() == GameState::PLAY) PlayedTime += world().time().deltaTime;
 }
 
 void StatsManager::NewGame() {
