@@ -4,7 +4,7 @@
 
 #include "game/core/game_manager.h"
 #include "game/missions/levels_manager.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 
 namespace app {
 namespace {

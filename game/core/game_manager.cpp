@@ -8,7 +8,7 @@
 #include "game/core/application_settings.h"
 #include "game/core/game_over_report.h"
 #include "game/core/game_platform.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "platform/services.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/core/context.h"
 
 #include "engine/core/log.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "platform/services.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/effects/light.h"
 #include "game/core/game_platform.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/services.h"
 

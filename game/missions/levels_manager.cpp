@@ -8,7 +8,7 @@
 #include "game/core/game_platform.h"
 #include "game/progression/items/item_manager.h"
 #include "game/progression/player/player.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "game/services/audio_manager.h"
 #include "platform/services.h"
 

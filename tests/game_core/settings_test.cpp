@@ -6,7 +6,7 @@
 
 #include "engine/effects/light.h"
 #include "game/core/game_settings.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "tests/game_support/game_test_world.h"
 
 using game::GameSettings;

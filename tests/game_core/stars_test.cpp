@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/core/game_manager.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "tests/game_support/game_test_world.h"
 
 using game::BackGroundMusicType;

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "engine/core/reflection.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "game/gestures/register_gestures.h"
 #include "game/spells/register_spells.h"
 #include "game/spells/spell_class_builder.h"

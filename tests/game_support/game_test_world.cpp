@@ -5,7 +5,6 @@
 #include "engine/effects/register.h"
 #include "engine/particles/register.h"
 #include "game/core/register_core.h"
-#include "game/progression/register_progression.h"
 #include "game/core/game_platform.h"
 
 namespace gametest {
@@ -17,7 +16,6 @@ GameTestWorld::GameTestWorld() {
     engine::RegisterEffectTypes(registry);
     engine::RegisterAudioTypes(registry);
     game::RegisterCoreTypes(registry);
-    game::RegisterProgressionTypes(registry);
     return true;
   }();
   (void)registered;

@@ -12,7 +12,7 @@
 #include "game/missions/register_missions.h"
 #include "game/progression/items/item_manager.h"
 #include "game/progression/player/player.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "tests/game_support/game_test_world.h"
 #include "tests/game_support/game_texts.h"
 

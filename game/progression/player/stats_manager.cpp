@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "game/core/game_manager.h"
 #include "game/progression/player/player.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "platform/prefs/preference_store.h"
 
 namespace game {
