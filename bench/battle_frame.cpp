@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/context_main.h"
 #include "bench/allocation_counter/allocation_counter.h"
 #include "app/common/engine_runtime.h"
 #include "app/common/game_host.h"
@@ -228,4 +229,4 @@ BENCHMARK(BM_BattleFrame)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SKELVANE_BENCHMARK_MAIN()

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/context_main.h"
 #include "app/common/battle_start.h"
 #include "app/common/bot_player.h"
 #include "app/common/game_host.h"
@@ -123,4 +124,4 @@ BENCHMARK(BM_SurvivalBattle)->Unit(benchmark::kMillisecond)->UseManualTime()->It
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SKELVANE_BENCHMARK_MAIN()
