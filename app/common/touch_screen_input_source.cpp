@@ -1,21 +1,17 @@
-#include "app/common/window_input_source.h"
+#include "app/common/touch_screen_input_source.h"
 
 namespace app {
 
-void WindowInputSource::Poll(const engine::Time& time, engine::RawInputFrame& frame) {
-  for (const engine::DesktopContact& c : desktop_.contacts) {
+void TouchScreenInputSource::Poll(const engine::Time& time, engine::RawInputFrame& frame) {
+  for (const engine::ScreenContact& c : screen_.contacts) {
     if (c.cancelled) {
       frame.cancelTouches = true;
       continue;
     }
-    // Contacts come in touch-down order, so a finger's lifted contact is read before its new one.
-    if (c.began) identities_[c.fingerId] = nextIdentity_++;
-    auto identity = identities_.find(c.fingerId);
-    if (identity == identities_.end()) continue;
-    frame.AddContact({identity->second, c.position, c.down});
+    frame.AddContact({c.identity, c.position, c.down});
   }
-  frame.anyKeyDown = desktop_.anyKeyPressed;
-  frame.backKeyDown = desktop_.backPressed;
+  frame.anyKeyDown = screen_.anyKeyPressed;
+  frame.backKeyDown = screen_.backPressed;
   if (script_) script_->Poll(time, frame);
 }
 

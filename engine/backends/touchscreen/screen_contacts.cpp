@@ -1,48 +1,48 @@
-#include "engine/backends/touchscreen/desktop_input.h"
+#include "engine/backends/touchscreen/screen_contacts.h"
 
 #include <algorithm>
 
 namespace engine {
 
-void DesktopInput::BeginFrame() {
-  std::erase_if(contacts, [](const DesktopContact& c) { return !c.down; });
-  for (DesktopContact& c : contacts) c.began = false;
+void ScreenContacts::BeginFrame() {
+  std::erase_if(contacts, [](const ScreenContact& c) { return !c.down; });
+  for (ScreenContact& c : contacts) c.began = false;
   backPressed = false;
   anyKeyPressed = false;
 }
 
-DesktopContact* DesktopInput::Touching(int fingerId) {
-  for (DesktopContact& c : contacts)
+ScreenContact* ScreenContacts::Touching(int fingerId) {
+  for (ScreenContact& c : contacts)
     if (c.down && c.fingerId == fingerId) return &c;
   return nullptr;
 }
 
-bool DesktopInput::IsDown(int fingerId) const {
+bool ScreenContacts::IsDown(int fingerId) const {
   return std::any_of(contacts.begin(), contacts.end(),
-                     [&](const DesktopContact& c) { return c.down && c.fingerId == fingerId; });
+                     [&](const ScreenContact& c) { return c.down && c.fingerId == fingerId; });
 }
 
-void DesktopInput::Press(int fingerId, Vec2 position) {
-  if (DesktopContact* c = Touching(fingerId)) {
+void ScreenContacts::Press(int fingerId, Vec2 position) {
+  if (ScreenContact* c = Touching(fingerId)) {
     c->position = position;
     return;
   }
-  contacts.push_back({fingerId, position, true, true, false});
+  contacts.push_back({fingerId, nextIdentity_++, position, true, true, false});
 }
 
-void DesktopInput::Move(int fingerId, Vec2 position) {
-  if (DesktopContact* c = Touching(fingerId)) c->position = position;
+void ScreenContacts::Move(int fingerId, Vec2 position) {
+  if (ScreenContact* c = Touching(fingerId)) c->position = position;
 }
 
-void DesktopInput::Release(int fingerId, Vec2 position) {
-  if (DesktopContact* c = Touching(fingerId)) {
+void ScreenContacts::Release(int fingerId, Vec2 position) {
+  if (ScreenContact* c = Touching(fingerId)) {
     c->position = position;
     c->down = false;
   }
 }
 
-void DesktopInput::CancelAll() {
-  for (DesktopContact& c : contacts)
+void ScreenContacts::CancelAll() {
+  for (ScreenContact& c : contacts)
     if (c.down) {
       c.down = false;
       c.cancelled = true;
