@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "game/core/game_platform.h"
 #include "game/spells/spell_catalogue_check.h"
+#include "game/ui/battle/battle_texts.h"
 
 namespace app {
 
@@ -65,6 +66,8 @@ void GameHost::Start(std::function<void()> whenLoaded) {
     if (--scenesToLoad_ > 0) return;
     loaded_ = true;
     sceneLoaded_.Reset();
+    // The screens are known only once their scenes are there; still before the first frame is shown.
+    game::CheckBattleTexts(*world_);
     if (whenLoaded_) whenLoaded_();
   });
   world_->LoadSceneAsync(scenes.front(), engine::SceneLoadMode::Single);

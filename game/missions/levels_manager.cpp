@@ -1,6 +1,7 @@
 #include "game/missions/levels_manager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/log.h"
 #include "game/battlefield/battlefield.h"
@@ -47,6 +48,9 @@ Level* LevelsManager::FindLevel(int index) {
 }
 
 bool LevelsManager::IsLevelUnlocked(const Level& level) { return VellPlayerPrefs::GetLevelUnlocked(level.name()); }
+bool LevelsManager::IsSurvivalUnlocked() {
+  return VellPlayerPrefs::GetLevelUnlocked(std::to_string(kMissionOpeningSurvival + 1));
+}
 
 void LevelsManager::GrantFirstCompletion(const Level& level) {
   if (Player* player = Player::Instance()) {

@@ -43,6 +43,9 @@ class LevelsManager : public Singleton<LevelsManager> {
   Level* FindLevel(int index);
 
   static bool IsLevelUnlocked(const Level& level);
+  // Survival opens once this mission is won (which unlocks the mission after it).
+  static constexpr int kMissionOpeningSurvival = 5;
+  static bool IsSurvivalUnlocked();
   void Failed();
   void Success();
 

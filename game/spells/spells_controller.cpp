@@ -8,6 +8,7 @@
 #include "game/core/game_platform.h"
 #include "game/gestures/gesture_manager.h"
 #include "game/spells/player_means.h"
+#include "game/spells/casting_gestures.h"
 #include "game/spells/spell_collection.h"
 #include "platform/haptics/haptics_service.h"
 #include "platform/services.h"
@@ -31,8 +32,8 @@ void SpellsController::OnCreate() {
   Singleton<SpellsController>::OnCreate();
   built_ = false;
   onNewGame_ = GameManager::OnNewGameEvent().Listen([this] { InitSpells(); });
-  onOneFinger_ = GestureManager::OnOneFingerGestureEvent().Listen([this](const GestureData& g) { OnOneFingerGesture(g); });
-  onTwoFingers_ = GestureManager::OnTwoFingersGestureEvent().Listen([this](const GestureData& g) { OnTwoFingersGesture(g); });
+  onOneFinger_ = GestureManager::OnOneFingerGestureEvent().Listen([this](const GestureData& g) { OnGesture(1, g); });
+  onTwoFingers_ = GestureManager::OnTwoFingersGestureEvent().Listen([this](const GestureData& g) { OnGesture(2, g); });
   FindSlots();
 }
 
@@ -110,25 +111,8 @@ void SpellsController::OnUpdate() {
   }
 }
 
-void SpellsController::OnOneFingerGesture(const GestureData& gesture) {
-  switch (gesture.GestureType) {
-    case GestureType::Stationary: TryActivateSpell(1, gesture); break;
-    case GestureType::Tap: TryActivateSpell(0, gesture); break;
-    case GestureType::Swipe: SwipeSpell(gesture, 1); break;
-  }
-}
-
-void SpellsController::OnTwoFingersGesture(const GestureData& gesture) {
-  if (gesture.GestureType == GestureType::Swipe) SwipeSpell(gesture, 2);
-}
-
-void SpellsController::SwipeSpell(const GestureData& gesture, int fingers) {
-  switch (gesture.Direction) {
-    case SwipeDirection::Left:
-    case SwipeDirection::Right: TryActivateSpell(1, gesture); break;
-    case SwipeDirection::Down: TryActivateSpell(fingers == 1 ? 2 : 3, gesture); break;
-    case SwipeDirection::Up: break;
-  }
+void SpellsController::OnGesture(int fingers, const GestureData& gesture) {
+  if (const std::optional<int> collection = CollectionCastBy(fingers, gesture)) TryActivateSpell(*collection, gesture);
 }
 
 void SpellsController::TryActivateSpell(int collection, const GestureData& gesture) {
