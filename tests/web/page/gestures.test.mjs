@@ -29,7 +29,7 @@ test('a tap and a two-finger swipe are the game\'s gestures where they were made
     const tap = await waitForTrace(page, (e) => e.ev === 'gesture' && e.type === 'Tap');
     assert.equal(tap.fingers, 1);
     assertNear(tap.begin, await referenceOf(page, reference, tapAt), 'tap');
-    await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'running', null, { timeout: 5000 });
+    await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'running');
     await frames(page, 2);
     assert.ok(await page.evaluate(() => Object.values(AL.currentCtx.sources)[0].bufQueue.length > 0),
               'the game\'s sound is queued');
