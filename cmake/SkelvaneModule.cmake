@@ -38,23 +38,12 @@ function(skelvane_tests target)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_precompile_headers(${target} REUSE_FROM skelvane_test_framework_headers)
-  skelvane_precompiled_header_launcher(${target})
   target_compile_definitions(${target} PRIVATE
     SKELVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     SKELVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
   # Parameterised cases are named by their generator (or index), never by a dump of their value.
   # Each test is labelled with its executable, so a run can pick or skip one (ctest -L / -LE).
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300 LABELS ${target})
-endfunction()
-
-# ccache caches a compile that reads a precompiled header only when told that the header's macros
-# and time stamps may be trusted; without it every such compile runs the compiler.
-function(skelvane_precompiled_header_launcher target)
-  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
-    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER
-      ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CMAKE_CXX_COMPILER_LAUNCHER})
-  endif()
 endfunction()
 
 # Every child folder that has a CMakeLists.txt of its own.

@@ -19,8 +19,7 @@ async function setHidden(page, hidden) {
 // at its own place.
 async function tapTime(page, touch, id) {
   const count = (await trace(page)).filter((e) => e.ev === 'gesture').length;
-  await touch.start([{ x: 200, y: 200 + (id % 100), id }]);
-  await touch.end([]);
+  await Promise.all([touch.start([{ x: 200, y: 200 + (id % 100), id }]), touch.end([])]);
   await frames(page, 2);
   await page.waitForFunction((n) => Module.output.filter((l) => l.includes('"ev":"gesture"')).length > n, count);
   return (await trace(page)).filter((e) => e.ev === 'gesture')[count].t;
