@@ -21,7 +21,7 @@ test('flags the page cannot honour are refused on the page', async () => {
     const page = await context.newPage();
     for (const [args, message] of cases) {
       await page.goto(`${server.url}index.html?args=${encodeURIComponent(args)}`);
-      await page.waitForFunction(() => Module.exitCode !== undefined, null, { timeout: 30000 });
+      await page.waitForFunction(() => Module.exitCode !== undefined);
       const [shown, status] = await page.evaluate(() => [document.getElementById('errors').textContent, Module.exitCode]);
       assert.equal(status, 2, args);
       assert.match(shown, message, args);
