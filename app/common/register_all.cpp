@@ -15,7 +15,6 @@
 #include "game/progression/items/register_items.h"
 #include "game/progression/player/register_player.h"
 #include "game/progression/quests/register_quests.h"
-#include "game/progression/register_progression.h"
 #include "game/services/register_services.h"
 #include "game/spells/register_spell_effects.h"
 #include "game/spells/register_spells.h"
@@ -41,7 +40,6 @@ void RegisterAllTypes() {
   engine::RegisterUiTypes(r);
   engine::RegisterSceneRenderTypes(r);
   game::RegisterCoreTypes(r);
-  game::RegisterProgressionTypes(r);
   game::RegisterServicesTypes(r);
   game::RegisterBattlefieldTypes(r);
   game::RegisterMissionsTypes(r);

@@ -12,9 +12,10 @@
 #include "app/common/game_host.h"
 #include "engine/core/content_error.h"
 #include "engine/core/content_library.h"
+#include "engine/ui/composite_format.h"
 #include "game/progression/quests/quest_texts.h"
 #include "game/progression/quests/quests_manager.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "progression_fixture.h"
 #include "tests/game_support/game_texts.h"
 #include "tests/support/temp_folder.h"
@@ -174,7 +175,11 @@ TEST_F(ContinuousQuests, ALevelsQuestAsksForTheNextLevelAndPaysMoreEachTime) {
 
 TEST(ContinuousQuestTexts, EveryTextTheQuestsComposeIsInTheShippedTable) {
   const engine::TextTable& texts = gametest::UseGameTexts();
-  for (std::string_view key : game::kQuestTextKeys) EXPECT_TRUE(texts.Has(key)) << key;
+  // With the arguments the code gives each.
+  for (const engine::TextNeed& need : game::kContinuousQuestTexts) {
+    EXPECT_TRUE(texts.Has(need.key)) << need.key;
+    EXPECT_EQ(engine::CompositeFormatFault(texts.Get(need.key), need.arguments), "") << need.key;
+  }
 }
 
 // ---- the shipped quests ---------------------------------------------------------------------------

@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "game/progression/items/item_manager.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "game/ui/battle/tap_to_continue.h"
 #include "game/ui/battle/ui_rewards_panel.h"
 #include "game/ui/menus/daily_gift_button.h"
 #include "game/ui/menus/daily_gift_panel.h"
 #include "game/ui/menus/daily_gift_texts.h"
+#include "engine/ui/composite_format.h"
 #include "engine/ui/text_table.h"
 #include "platform/prefs/preference_store.h"
 #include "tests/quests_gift/menu_world.h"
@@ -211,7 +212,11 @@ namespace {
 TEST(DailyGiftTexts, EveryTextTheGiftComposesIsInTheShippedTable) {
   engine::TextTable texts;
   texts.Load(std::filesystem::path(SKELVANE_SOURCE_DIR) / "content");
-  for (std::string_view key : game::kDailyGiftTextKeys) EXPECT_TRUE(texts.Has(key)) << key;
+  // With the arguments the code gives each.
+  for (const engine::TextNeed& need : game::kDailyGiftTexts) {
+    EXPECT_TRUE(texts.Has(need.key)) << need.key;
+    EXPECT_EQ(engine::CompositeFormatFault(texts.Get(need.key), need.arguments), "") << need.key;
+  }
 }
 
 }  // namespace

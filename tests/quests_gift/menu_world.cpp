@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/text.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "game/ui/battle/tap_to_continue.h"
 
 namespace menutest {

@@ -10,11 +10,12 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
+#include "engine/ui/composite_format.h"
 #include "engine/ui/text_table.h"
 #include "game/progression/items/item_manager.h"
 #include "game/progression/player/stats_manager.h"
 #include "game/progression/quests/quests_manager.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "game/ui/battle/tap_to_continue.h"
 #include "game/ui/menus/quests_panel.h"
 #include "game/ui/menus/quests_row.h"
@@ -223,7 +224,11 @@ TEST(QuestSteps, AFirstLaunchStartsTheKillsAndBattlesQuestsOverAndALaterOneKeeps
 TEST(QuestsScreenTexts, EveryTextTheScreenComposesIsInTheShippedTable) {
   engine::TextTable texts;
   texts.Load(std::filesystem::path(SKELVANE_SOURCE_DIR) / "content");
-  for (std::string_view key : game::kQuestsScreenTextKeys) EXPECT_TRUE(texts.Has(key)) << key;
+  // With the arguments the code gives each.
+  for (const engine::TextNeed& need : game::kQuestsScreenTexts) {
+    EXPECT_TRUE(texts.Has(need.key)) << need.key;
+    EXPECT_EQ(engine::CompositeFormatFault(texts.Get(need.key), need.arguments), "") << need.key;
+  }
 }
 
 }  // namespace

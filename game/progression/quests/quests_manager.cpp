@@ -4,7 +4,7 @@
 
 #include "engine/core/content_library.h"
 #include "game/progression/items/item_manager.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/text_table.h"
 #include "game/core/game_platform.h"
 #include "game/progression/items/item_manager.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "game/ui/battle/ui_panel.h"
 #include "game/ui/battle/ui_rewards_panel.h"
 #include "game/ui/menus/daily_gift_panel.h"

@@ -1,8 +1,11 @@
 #pragma once
 // The texts the quests screen composes, by their key in the texts table (content/texts/quests.json).
-// kQuestsScreenTextKeys lists them all, so a test holds the shipped table to them.
+// kQuestsScreenTexts lists them all with the arguments each is given; the menus hold the list against
+// the table once the scenes have loaded (menu_texts.h).
 #include <array>
 #include <string_view>
+
+#include "engine/ui/text_table.h"
 
 namespace game {
 
@@ -16,8 +19,14 @@ inline constexpr std::string_view kQuestRewardFinished = "QuestRewardFinished";
 inline constexpr std::string_view kQuestRewardTitle = "QuestRewardTitle";
 inline constexpr std::string_view kQuestRewardDescription = "QuestRewardDescription";
 
-inline constexpr std::array<std::string_view, 9> kQuestsScreenTextKeys = {
-    kQuestStepsFormat,     kQuestRewardFormat, kQuestCounterFormat,     kQuestTimeFormat,       kQuestTimeWithDaysFormat,
-    kQuestCounterFinished, kQuestRewardFinished, kQuestRewardTitle, kQuestRewardDescription};
+inline constexpr std::array<engine::TextNeed, 9> kQuestsScreenTexts = {{{kQuestStepsFormat, 2},
+                                                                        {kQuestRewardFormat, 1},
+                                                                        {kQuestCounterFormat, 2},
+                                                                        {kQuestTimeFormat, 3},
+                                                                        {kQuestTimeWithDaysFormat, 4},
+                                                                        {kQuestCounterFinished, 0},
+                                                                        {kQuestRewardFinished, 0},
+                                                                        {kQuestRewardTitle, 0},
+                                                                        {kQuestRewardDescription, 0}}};
 
 }  // namespace game
