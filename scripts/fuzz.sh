@@ -29,10 +29,15 @@ declare -A seeds=(
   [wav]=""
   [input_script]="$root/tests/window/recorded_game"
   [flags]=""
+  [save_store]=""
+  [text_table]="$content/texts"
+  [sprite_catalogue]="$content/sprites/sprites.json"
+  [script_play]="$root/tests/window/recorded_game"
 )
 seconds=$(( minutes * 60 / ${#seeds[@]} ))
 found=0
-for name in content animation_controller sound_definition wav input_script flags; do
+for name in content animation_controller sound_definition wav input_script flags save_store text_table sprite_catalogue \
+    script_play; do
   work="$build/corpus/$name" findings="$build/findings/$name"
   mkdir -p "$work" "$findings"
   echo "== $name: $seconds s"

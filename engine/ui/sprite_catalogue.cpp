@@ -1,9 +1,12 @@
 #include "engine/ui/sprite_catalogue.h"
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/content_error.h"
 #include "engine/core/content_library.h"
+#include "engine/core/quoted_start.h"
 #include "engine/render/image.h"
 
 namespace engine {
@@ -64,12 +67,23 @@ void SpriteCatalogue::Load(const std::filesystem::path& contentDir) {
       }
       field = "name";
       if (sprite.name.empty()) throw FieldError("missing");
+      // The name is also the rasterised file's: letters, digits and "_" only, so it stays in its folder.
+      if (!std::all_of(sprite.name.begin(), sprite.name.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+          }))
+        throw FieldError("expected letters, digits and \"_\" only, got '" + QuotedStart(sprite.name) + "'");
       if (byName_.count(sprite.name)) throw FieldError("a second sprite named '" + sprite.name + "'");
       field = "file";
       if (sprite.file.empty()) throw FieldError("missing");
       if (sprite.file.find("..") != std::string::npos || sprite.file.front() == '/')
         throw FieldError("must name a file beside the list");
-      if (!std::filesystem::exists(file.parent_path() / sprite.file)) throw FieldError("no such file '" + sprite.file + "'");
+      // Nor through a link: what the build rasterises is a file of the sprites folder itself.
+      std::error_code ec;
+      const std::filesystem::path folder = std::filesystem::canonical(file.parent_path(), ec);
+      const std::filesystem::path source = std::filesystem::canonical(file.parent_path() / sprite.file, ec);
+      if (ec || !std::filesystem::is_regular_file(source)) throw FieldError("no such file '" + QuotedStart(sprite.file) + "'");
+      const auto inside = std::mismatch(folder.begin(), folder.end(), source.begin(), source.end());
+      if (inside.first != folder.end()) throw FieldError("must name a file inside the sprites folder, not through a link out of it");
       field = "size";
       if (sprite.size == Vec2{}) throw FieldError("missing");
       field = "border";
