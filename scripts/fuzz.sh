@@ -31,7 +31,7 @@ declare -A seeds=(
   [flags]=""
   [save_store]=""
   [text_table]="$content/texts"
-  [sprite_catalogue]="$content/sprites/sprites.json"
+  [sprite_catalogue]="$content/sprites"
   [script_play]="$root/tests/window/recorded_game"
 )
 seconds=$(( minutes * 60 / ${#seeds[@]} ))

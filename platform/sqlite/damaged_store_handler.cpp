@@ -49,7 +49,7 @@ std::filesystem::path DamagedStoreHandler::MoveAside(const std::filesystem::path
     }
     std::string error;
     if (!SyncFolder(file.parent_path(), error)) engine::LogWarning("{}", error);
-    engine::LogWarning("The {} ({}) could not be used: {}. It was moved aside to {} and the game goes on with defaults.",
+    engine::LogWarning("The {} ({}) could not be used: {}. It was moved aside to {}; the game goes on without what could not be kept.",
                        what, file.string(), reason, backup.string());
     if (tellPlayer) toasts_.ShowToast(notices_.damagedToast, ToastDuration::Long);
   } else {

@@ -1,7 +1,8 @@
 #pragma once
 // What happens to a saved file the game cannot trust (unreadable, truncated, of an unknown schema, or
-// failing authentication): it is moved aside to a dated backup next to it, a warning is logged and the
-// player is told by a toast, and the caller starts afresh with defaults. A store the disk will not let
+// failing authentication): it is moved aside to a dated backup next to it, a warning is logged, the
+// caller starts afresh with what of it can still be trusted (a store's salvage) or with defaults, and
+// the player is told by a toast what was reset. A store the disk will not let
 // us use at all (folder unwritable, disk full) is left in place; the player is told that progress can't
 // be kept this session. A write that does not reach the disk is told to the player once, with why,
 // until a later one does. The texts are the caller's, so the game can take them from its content.
