@@ -1,6 +1,6 @@
-// The end of a battle over the real store on a disk that fails one fsync: what the battle banks
-// (best score, level and experience, gold, statistics) is on disk whole or not at all, whichever sync
-// fails, and what did not reach the disk goes with the next save.
+// The end of a battle over the real store on a disk that fills up part way through it: what the
+// battle banks (best score, level and experience, gold, statistics) is on disk whole or not at all,
+// whichever write finds the disk full, and what did not reach the disk goes with the next save.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -48,16 +48,16 @@ class BankOnFailingDisk : public testing::Test {
   progressiontest::ProgressionWorld world;
 };
 
-TEST_F(BankOnFailingDisk, EachFailingSyncLeavesTheWholeBankOrNoneOfIt) {
+TEST_F(BankOnFailingDisk, ADiskFillingUpAtAnyWriteLeavesTheWholeBankOrNoneOfIt) {
   world.Start();
   const Banked before = OnDisk();
-  for (int failing = 0; failing < 12; ++failing) {
-    SCOPED_TRACE("sync " + std::to_string(failing) + " of the bank fails");
+  for (int writes = 0; writes < 40; ++writes) {
+    SCOPED_TRACE("the disk is full after " + std::to_string(writes) + " writes of the bank");
     GameManager::RaiseNewGame();
     for (int i = 0; i < 3; ++i) world.player->AddScore({10, 3, 5});
-    disk.FailSyncAfter(failing);
+    disk.FillAfterWrites(writes);
     GameManager::RaiseGameOver();
-    disk.FailSyncAfter(-1);
+    disk.SetFull(false);
     const Banked after = OnDisk();
     const bool none = after.best == before.best && after.experience == before.experience && after.gold == before.gold &&
                       after.kills == before.kills;

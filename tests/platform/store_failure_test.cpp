@@ -82,16 +82,16 @@ TEST_P(StoreFailure, AFullDiskIsToldNotSavedAndTheNextSavePointTakesTheWrite) {
 }
 
 TEST_P(StoreFailure, ABatchWhoseCommitFailsKeepsNoneOfItsWrites) {
-  for (int failingSync = 0; failingSync < 3; ++failingSync) {
-    SCOPED_TRACE("sync " + std::to_string(failingSync) + " of the commit fails");
+  for (int writes = 0; writes < 6; ++writes) {
+    SCOPED_TRACE("the disk is full after " + std::to_string(writes) + " writes of the commit");
     const std::vector<std::string> keys = {"PlayerLevel", "Item_GOLD", "BestScore", "LevelUnlocked_2"};
     for (const std::string& key : keys) ASSERT_TRUE(Set(key, 1));
     PreferenceStore& store = GetParam().store(rig);
     store.BeginBatch();
     for (const std::string& key : keys) EXPECT_TRUE(Set(key, 2)) << "inside a batch nothing is committed yet";
-    disk.FailSyncAfter(failingSync);
+    disk.FillAfterWrites(writes);
     const bool saved = store.EndBatch();
-    disk.FailSyncAfter(-1);
+    disk.SetFull(false);
     rig.Close();  // killed before any later save point
     rig.Reopen();
     int updated = 0;

@@ -11,8 +11,7 @@ struct DiskState {
   sqlite3_vfs* real = nullptr;
   sqlite3_vfs wrapper{};
   bool full = false;
-  int syncsToFailure = -1;
-  int syncs = 0;
+  int writesToFull = -1;
 };
 
 DiskState& Disk() {
@@ -30,20 +29,17 @@ sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<WrappedFile*>(f)->
 int Close(sqlite3_file* f) { return Real(f)->pMethods ? Real(f)->pMethods->xClose(Real(f)) : SQLITE_OK; }
 int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), p, n, at); }
 int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
-  if (Disk().full) return SQLITE_FULL;
+  DiskState& d = Disk();
+  if (d.writesToFull == 0) {
+    d.writesToFull = -1;
+    d.full = true;
+  }
+  if (d.writesToFull > 0) --d.writesToFull;
+  if (d.full) return SQLITE_FULL;
   return Real(f)->pMethods->xWrite(Real(f), p, n, at);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); }
-int Sync(sqlite3_file* f, int flags) {
-  DiskState& d = Disk();
-  ++d.syncs;
-  if (d.syncsToFailure == 0) {
-    d.syncsToFailure = -1;
-    return SQLITE_IOERR_FSYNC;
-  }
-  if (d.syncsToFailure > 0) --d.syncsToFailure;
-  return Real(f)->pMethods->xSync(Real(f), flags);
-}
+int Sync(sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); }
 int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); }
 int Lock(sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); }
 int Unlock(sqlite3_file* f, int level) { return Real(f)->pMethods->xUnlock(Real(f), level); }
@@ -115,8 +111,10 @@ FailingDisk::~FailingDisk() {
   sqlite3_vfs_register(Disk().real, 1);
 }
 
-void FailingDisk::SetFull(bool full) { Disk().full = full; }
-void FailingDisk::FailSyncAfter(int syncs) { Disk().syncsToFailure = syncs; }
-int FailingDisk::Syncs() const { return Disk().syncs; }
+void FailingDisk::SetFull(bool full) {
+  Disk().full = full;
+  Disk().writesToFull = -1;
+}
+void FailingDisk::FillAfterWrites(int writes) { Disk().writesToFull = writes; }
 
 }  // namespace testsupport

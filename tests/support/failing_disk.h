@@ -1,7 +1,7 @@
 #pragma once
 // A disk that fails on cue, under every SQLite file the process opens while it is installed: the
-// file system SQLite writes through is wrapped so that a test can make the disk full or make a
-// chosen fsync fail, the way a dying card or a full phone does, without touching the real disk.
+// file system SQLite writes through is wrapped so that a test can make the disk full, at once or
+// part way through a commit, the way a full phone does, without filling the real disk.
 namespace testsupport {
 
 class FailingDisk {
@@ -14,10 +14,9 @@ class FailingDisk {
 
   // Every write to a database or its log fails as a full disk does, until turned off.
   void SetFull(bool full);
-  // The sync that many syncs from now fails (0: the next one), once; negative: none.
-  void FailSyncAfter(int syncs);
-  // Syncs made since installing.
-  int Syncs() const;
+  // The disk fills up after that many more writes (0: the next one fails), and stays full until
+  // SetFull(false); negative: never.
+  void FillAfterWrites(int writes);
 };
 
 }  // namespace testsupport
