@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/content_error.h"
+#include "engine/core/context.h"
 #include "engine/ui/sprite_catalogue.h"
 #include "fuzz/fuzz_input.h"
 
@@ -37,6 +38,8 @@ struct Folder {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Folder folder;
   std::ofstream(folder.root / "sprites" / "sprites.json", std::ios::binary | std::ios::trunc) << fuzz::Text(data, size);
+  // Each input in a game context of its own: nothing one leaves behind reaches the next.
+  engine::Context context{engine::Context::Made::Current};
   try {
     engine::SpriteCatalogue catalogue;
     catalogue.Load(folder.root);

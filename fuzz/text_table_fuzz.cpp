@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/content_error.h"
+#include "engine/core/context.h"
 #include "engine/ui/text_table.h"
 #include "fuzz/fuzz_input.h"
 
@@ -31,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fs::create_directories(folder.root / "texts");
   std::ofstream(folder.root / "texts" / "menus.json") << R"({"PlayButton": "Play", "MissionTitle": "Mission {0}"})";
   std::ofstream(folder.root / "texts" / "fuzz.json", std::ios::binary) << fuzz::Text(data, size);
+  // Each input in a game context of its own: nothing one leaves behind reaches the next.
+  engine::Context context{engine::Context::Made::Current};
   try {
     engine::TextTable table;
     table.Load(folder.root);
