@@ -16,6 +16,14 @@ function(skelvane_sprites target content_dir out_dir)
       string(JSON file GET ${sprite_json} sprites ${i} file)
       string(JSON width GET ${sprite_json} sprites ${i} size 0)
       string(JSON height GET ${sprite_json} sprites ${i} size 1)
+      # The game refuses these too when it loads the list; here they would write outside out_dir or
+      # read outside the sprites folder before the game ever ran.
+      if(NOT name MATCHES "^[A-Za-z0-9_]+$")
+        message(FATAL_ERROR "${list_file}: sprites[${i}]: name: expected letters, digits and _ only, got '${name}'")
+      endif()
+      if(file MATCHES "\\.\\." OR IS_ABSOLUTE "${file}")
+        message(FATAL_ERROR "${list_file}: ${name}: file: must name a file beside the list, got '${file}'")
+      endif()
       set(png ${out_dir}/${name}.png)
       add_custom_command(OUTPUT ${png}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}

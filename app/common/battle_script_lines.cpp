@@ -22,7 +22,7 @@ void BattleScriptSpawns::AddLineKind(engine::InputScriptParser& parser) {
     const engine::GameObject* object = host_.content().Template(templateName);
     if (!object) name.Fail("no template named \"" + engine::Excerpt(templateName) + "\"");
     const auto* unit = object->GetComponent<game::Unit>();
-    if (!unit) name.Fail("template \"" + templateName + "\" is not an invader");
+    if (!unit) name.Fail("template \"" + engine::Excerpt(templateName) + "\" is not an invader");
     const int count = line.Optional("count") ? line.Required("count").Int(1, kMaxCount) : 1;
     return [this, unit, count] { pending_.push_back({unit, count, -1}); };
   });

@@ -3,7 +3,7 @@
 // tester reads one status whichever of them it ran:
 //   0  the run completed (won, lost or out of time)
 //   1  the run could not be made or its output not written (no display, the save folder in use, a
-//      full disk)
+//      full disk), or its progress could not be saved
 //   2  a bad flag, value or input file; a run the flags ask for that the content cannot give (an
 //      unknown spell, a locked mission); a scripted tap that could not reach its element
 //   3  bad content, or a fault of the program itself

@@ -27,6 +27,8 @@ class GameInputScript final : public engine::InputSource {
 
   // The frames of a recorded game; empty for a script written by hand.
   const std::vector<RecordedStep>& RecordedSteps() const { return recorded_.Steps(); }
+  // Once the run has ended at game time `endedAt`: a tap of the script that never came due, or empty.
+  std::string UnplayedTap(double endedAt) const { return taps_.Unplayed(endedAt); }
 
  private:
   BattleScriptSpawns spawns_;

@@ -1,8 +1,14 @@
 #include "app/common/recorded_game_lines.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "engine/core/json_reader.h"
+#include "engine/core/quoted_start.h"
+#include "engine/core/time.h"
 
 namespace app {
 namespace {
@@ -11,11 +17,14 @@ void OnlyKeys(const nlohmann::json& line, std::initializer_list<const char*> all
   for (auto& [key, value] : line.items()) {
     bool ok = false;
     for (const char* a : allowed) ok = ok || key == a;
-    if (!ok) throw engine::InputLineError("unknown key \"" + key + "\" in " + where);
+    if (!ok) throw engine::InputLineError("unknown key \"" + engine::QuotedStart(key, 60) + "\" in " + where);
   }
 }
 
 constexpr const char* kFocusTexts[] = {"", "lost", "gained", "lost, gained"};
+constexpr float kLongestFrame = engine::Time{}.maximumDeltaTime;
+// What a recorder's rounding of its times may leave between a line's time and the steps' sum.
+constexpr double kTimeSlack = 1e-3;
 
 }  // namespace
 
@@ -28,9 +37,16 @@ void RecordedGameLines::AddLineKinds(engine::InputScriptParser& parser) {
     OnlyKeys(line, {"t", "step", "focus"}, "a step line");
     const nlohmann::json& step = line.at("step");
     const double seconds = step.is_number() ? step.get<double>() : 0.0;
-    if (!(seconds > 0) || !std::isfinite(static_cast<float>(seconds)))
-      throw engine::InputLineError("step: expected the frame's seconds, above 0, got " + step.dump());
+    // No frame the game plays is longer than the engine's longest, nor is 0 as the float it steps by.
+    if (!(seconds > 0) || seconds > kLongestFrame || !(static_cast<float>(seconds) > 0))
+      throw engine::InputLineError(fmt::format("step: expected the frame's seconds, above 0 and at most {:g}, got {}",
+                                               static_cast<double>(kLongestFrame), engine::Excerpt(step.dump())));
+    // A recorder writes each frame at the time the frames before it add up to.
+    const double t = line.at("t").get<double>();
+    if (std::abs(t - stepsSum_) > kTimeSlack)
+      throw engine::InputLineError(fmt::format("t: {} is not the sum of the steps before it, {:.6f}", t, stepsSum_));
     RecordedStep recorded{static_cast<float>(seconds)};
+    stepsSum_ += recorded.seconds;
     if (auto focus = line.find("focus"); focus != line.end()) {
       if (*focus == "lost" || *focus == "lost, gained") recorded.focusLost = true;
       if (*focus == "gained" || *focus == "lost, gained") recorded.focusGained = true;

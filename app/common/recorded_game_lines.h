@@ -35,6 +35,7 @@ class RecordedGameLines {
 
  private:
   std::vector<RecordedStep> steps_;
+  double stepsSum_ = 0;  // the game time the steps read so far add up to
   bool anyKey_ = false;
   bool backKey_ = false;
 };

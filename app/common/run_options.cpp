@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/core/quoted_start.h"
 #include "engine/core/time.h"
 
 #ifndef SKELVANE_DEFAULT_CONTENT
@@ -83,7 +84,7 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagDefinition>& e
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg.rfind("--", 0) != 0) {
-      error = fmt::format("unexpected argument \"{}\" (flags start with --)", arg);
+      error = fmt::format("unexpected argument \"{}\" (flags start with --)", engine::QuotedStart(arg));
       return false;
     }
     std::string name = arg.substr(2), value;
@@ -100,7 +101,7 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagDefinition>& e
     for (const FlagDefinition& f : extra)
       if (f.name == name) flag = &f, isExtra = true;
     if (!flag) {
-      error = fmt::format("unknown flag --{}", name);
+      error = fmt::format("unknown flag --{}", engine::QuotedStart(name));
       return false;
     }
     if (flag->TakesValue() && !inlineValue) {
@@ -110,7 +111,7 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagDefinition>& e
       }
       // "--input --json" is a forgotten value, not a file named "--json"; "--input=--json" still works.
       if (std::string next = argv[i + 1]; next.rfind("--", 0) == 0) {
-        error = fmt::format("--{} needs a value, got the flag {}", name, next);
+        error = fmt::format("--{} needs a value, got the flag {}", name, engine::QuotedStart(next));
         return false;
       }
       value = argv[++i];
@@ -119,7 +120,7 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagDefinition>& e
       return false;
     }
     auto bad = [&](std::string_view expected) {
-      error = fmt::format("--{}: expected {}, got \"{}\"", name, expected, value);
+      error = fmt::format("--{}: expected {}, got \"{}\"", name, expected, engine::QuotedStart(value));
       return false;
     };
     if (isExtra) {
@@ -131,7 +132,7 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagDefinition>& e
       std::error_code ec;
       if (value.empty()) return bad("a folder");
       if (!std::filesystem::is_directory(value, ec)) {
-        error = fmt::format("--content: no folder \"{}\"", value);
+        error = fmt::format("--content: no folder \"{}\"", engine::QuotedStart(value));
         return false;
       }
       o.contentDir = value;
@@ -142,9 +143,10 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagDefinition>& e
       if (!ParseInt(value, o.seed)) return bad("a whole number of at least 0");
     } else if (name == "dt") {
       // A longer step would be cut to the engine's longest frame and the run would play less game time
-      // than it was asked for.
-      if (!ParseDouble(value, o.dt) || !(o.dt > 0) || o.dt > kMaxFrameStep)
+      // than it was asked for. The frames step by a float: a step that is 0 as one plays nothing.
+      if (!ParseDouble(value, o.dt) || !(o.dt > 0) || o.dt > kMaxFrameStep || !(static_cast<float>(o.dt) > 0))
         return bad(fmt::format("a number of seconds above 0 and at most {:g}", static_cast<double>(kMaxFrameStep)));
+      o.dt = static_cast<float>(o.dt);
       o.dtGiven = true;
     } else if (name == "max-seconds") {
       if (!ParseDouble(value, o.maxSeconds) || !(o.maxSeconds > 0) || o.maxSeconds > kMaxSeconds)
@@ -223,7 +225,7 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagDefinition>& e
     return false;
   }
   if (o.maxSeconds / o.dt > kMaxFrames) {
-    error = fmt::format("--max-seconds {} at --dt {} would run more than {:.0f} frames", o.maxSeconds, o.dt, kMaxFrames);
+    error = fmt::format("--max-seconds {} at --dt {:g} would run more than {:.0f} frames", o.maxSeconds, o.dt, kMaxFrames);
     return false;
   }
   if (o.player == PlayerKind::Script && o.inputFile.empty()) {

@@ -20,10 +20,12 @@ platform::StoreNotices LoadStoreNotices(const std::filesystem::path& contentDir)
   const nlohmann::json doc = engine::ReadJsonFile(path, file);
   const engine::JsonReader texts(doc, file, kObject);
   texts.ExpectObject("an object of texts");
-  texts.OnlyKeys({"DamagedToast", "UnavailableToast"});
+  texts.OnlyKeys({"DamagedToast", "UnavailableToast", "SalvagedToast", "SaveFailedToast"});
   platform::StoreNotices notices;
   notices.damagedToast = texts.Required("DamagedToast").Text();
   notices.unavailableToast = texts.Required("UnavailableToast").Text();
+  notices.salvagedToast = texts.Required("SalvagedToast").Text();
+  notices.saveFailedToast = texts.Required("SaveFailedToast").Text();
   return notices;
 }
 

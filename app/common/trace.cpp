@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/quoted_start.h"
+
 namespace app {
 
 TraceWriter::~TraceWriter() {
@@ -20,7 +22,7 @@ bool TraceWriter::Open(const std::string& target, std::string& error) {
   }
   out_ = std::fopen(target.c_str(), "w");
   if (!out_) {
-    error = "--trace: cannot write \"" + target + "\": " + std::strerror(errno);
+    error = "--trace: cannot write \"" + engine::QuotedStart(target) + "\": " + std::strerror(errno);
     return false;
   }
   ownsFile_ = true;
@@ -46,7 +48,7 @@ bool TraceWriter::Finish(std::string& error) {
   if (ownsFile_ && std::fclose(out_) != 0 && writeError_ == 0) writeError_ = errno ? errno : EIO;
   out_ = nullptr;
   if (writeError_ == 0) return true;
-  error = "--trace: cannot write \"" + target_ + "\": " + std::strerror(writeError_);
+  error = "--trace: cannot write \"" + engine::QuotedStart(target_) + "\": " + std::strerror(writeError_);
   return false;
 }
 

@@ -17,15 +17,25 @@ nlohmann::ordered_json ParamToJson(const platform::AnalyticsParam& p) {
 
 TraceHooks::TraceHooks(GameHost& host, TraceWriter& trace) {
   platform::Services& s = host.services();
+  // A write that did not reach the disk is traced as such, never as saved.
   auto onWrite = [&trace](const platform::PreferenceWrite& w) {
     nlohmann::ordered_json f;
     f["store"] = std::string(w.store);
-    if (w.kind == platform::PreferenceWrite::Kind::DeleteAll) {
+    const bool deleteAll = w.kind == platform::PreferenceWrite::Kind::DeleteAll;
+    if (deleteAll)
       f["key"] = nullptr;
+    else
+      f["key"] = std::string(w.key);
+    if (!w.failure.empty()) {
+      f["reason"] = std::string(w.failure);
+      if (deleteAll) f["delete_all"] = true;
+      trace.Write("save_failed", f);
+      return;
+    }
+    if (deleteAll) {
       f["value"] = nullptr;
       f["delete_all"] = true;
     } else {
-      f["key"] = std::string(w.key);
       f["value"] = std::string(w.value);
     }
     trace.Write("save", f);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/quoted_start.h"
 #include "engine/ui/ui_probe.h"
 
 namespace app {
@@ -12,8 +13,21 @@ void UiScriptTaps::AddLineKind(engine::InputScriptParser& parser) {
     line.Required("ui").Choice({"tap"});
     std::string path = line.Required("path", "the element's path, such as \"Canvas/Panel/Button\"").Text();
     const double t = line.Required("t").Number();
-    return [this, t, path = std::move(path)] { Request(t, path); };
+    const size_t index = lines_.size();
+    lines_.push_back({t, path});
+    return [this, index] {
+      lines_[index].played = true;
+      Request(lines_[index].t, lines_[index].path);
+    };
   });
+}
+
+std::string UiScriptTaps::Unplayed(double endedAt) const {
+  for (const Line& line : lines_)
+    if (!line.played)
+      return fmt::format("--input: the tap of \"{}\" at t={} comes after the run ended at t={:.3f}; it was not played",
+                         engine::QuotedStart(line.path), line.t, endedAt);
+  return {};
 }
 
 void UiScriptTaps::Request(double t, const std::string& path) {

@@ -25,6 +25,9 @@ class UiScriptTaps {
   // After the script's own touches of the frame: lifts the fingers put down the frame before and puts
   // down those of the taps that came due.
   void AddFingers(engine::RawInputFrame& frame);
+  // Once the run has ended: the first tap that never came due (its time after the run's end), told
+  // as a tester needs it; empty when every tap was played.
+  std::string Unplayed(double endedAt) const;
 
  private:
   struct Tap {
@@ -33,7 +36,14 @@ class UiScriptTaps {
   };
   void Request(double t, const std::string& path);
 
+  struct Line {
+    double t;
+    std::string path;
+    bool played = false;
+  };
+
   GameHost& host_;
+  std::vector<Line> lines_;  // every tap of the script, in time order
   std::vector<Tap> due_;
   int64_t nextId_ = int64_t{1} << 40;  // clear of the script's own touch ids
 };

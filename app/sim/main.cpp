@@ -18,6 +18,7 @@
 #include "app/common/trace_hooks.h"
 #include "app/sim/progression_flags.h"
 #include "app/sim/sim_run.h"
+#include "engine/core/quoted_start.h"
 #include "engine/ui/ui_probe.h"
 #include "platform/files/durable_file.h"
 
@@ -61,7 +62,7 @@ int Run(int argc, char** argv) {
       char* end = nullptr;
       afterBattle = std::strtod(value.c_str(), &end);
       if (value.empty() || *end != '\0' || !(afterBattle >= 0 && afterBattle <= 86400))
-        return Refuse("--after-battle: expected seconds from 0 to 86400, got \"" + value + "\"\n(see skelvane-sim --help)");
+        return Refuse("--after-battle: expected seconds from 0 to 86400, got \"" + engine::QuotedStart(value) + "\"\n(see skelvane-sim --help)");
     } else if (name == "ui-dump") {
       if (value.empty()) return Refuse("--ui-dump: expected a file name\n(see skelvane-sim --help)");
       uiDump = value;
@@ -99,14 +100,21 @@ int Run(int argc, char** argv) {
   app::SimRun run(host, script.RecordedSteps(), afterBattle);
   const nlohmann::ordered_json summary = run.Run();
   host.engine().SetInputSource(nullptr);
+  // A tap the run ended before is a script that did not play as written.
+  if (const std::string late = script.UnplayedTap(host.world().time().unscaledTime); !late.empty())
+    host.Refuse(late);
   // What happened up to the refused tap is what a tester needs to see why.
   if (host.Refusal()) return trace.Finish(error) ? Refuse(*host.Refusal()) : CannotRun(error);
   if (!uiDump.empty() &&
-      !platform::WriteFileDurably(uiDump, engine::UiProbe::Dump(host.world()).dump(2) + "\n", 0644, error))
+      !platform::WriteOutputFile(uiDump, engine::UiProbe::Dump(host.world()).dump(2) + "\n", error))
     return CannotRun("--ui-dump: " + error);
   if (!trace.Finish(error)) return CannotRun(error);
   if (options.json) std::printf("%s\n", summary.dump().c_str());
   if (!app::FinishStandardOutput(error)) return CannotRun(error);
+  // A run whose progress did not all reach the disk must not end as if it had.
+  if (const platform::DamagedStoreHandler* stores = host.services().damagedStores.get();
+      stores && !stores->Failures().empty())
+    return CannotRun("progress could not be saved: " + stores->Failures().front());
   return static_cast<int>(app::ExitStatus::Completed);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/content_library.h"
 #include "engine/core/log.h"
+#include "engine/core/quoted_start.h"
 #include "game/progression/items/item_manager.h"
 #include "game/saved_state/vell_player_prefs.h"
 
@@ -41,7 +42,7 @@ bool ParseProgressionFlag(const std::string& name, const std::string& value, Pro
   if (name == "gold") {
     int32_t gold = 0;
     if (!ParseCount(value, 0, gold)) {
-      error = fmt::format("--gold: expected a whole number from 0 to {}, got \"{}\"", kMostCount, value);
+      error = fmt::format("--gold: expected a whole number from 0 to {}, got \"{}\"", kMostCount, engine::QuotedStart(value));
       return false;
     }
     setup.gold = gold;
@@ -49,7 +50,7 @@ bool ParseProgressionFlag(const std::string& name, const std::string& value, Pro
     const size_t eq = value.find('=');
     int32_t count = 0;
     if (eq == std::string::npos || eq == 0 || !ParseCount(value.substr(eq + 1), 1, count)) {
-      error = fmt::format("--give: expected ITEM=N with N a whole number of at least 1, got \"{}\"", value);
+      error = fmt::format("--give: expected ITEM=N with N a whole number of at least 1, got \"{}\"", engine::QuotedStart(value));
       return false;
     }
     setup.gives.emplace_back(value.substr(0, eq), count);
@@ -66,14 +67,14 @@ bool ParseProgressionFlag(const std::string& name, const std::string& value, Pro
 bool SaveProgressionSetup(const ProgressionSetup& setup, const engine::ContentLibrary& content, std::string& error) {
   for (const auto& [name, count] : setup.gives)
     if (!CatalogueItem(content, name)) {
-      error = fmt::format("--give: no item \"{}\" in the catalogue (content/assets/Items)", name);
+      error = fmt::format("--give: no item \"{}\" in the catalogue (content/assets/Items)", engine::QuotedStart(name));
       return false;
     }
   std::vector<game::PotionMultiplierType> chosenTypes;
   for (const std::string& name : setup.potions) {
     const auto* potion = dynamic_cast<const game::PotionMultiplierItem*>(CatalogueItem(content, name));
     if (!potion) {
-      error = fmt::format("--potion: no potion \"{}\" in the catalogue (content/assets/Items)", name);
+      error = fmt::format("--potion: no potion \"{}\" in the catalogue (content/assets/Items)", engine::QuotedStart(name));
       return false;
     }
     if (std::find(chosenTypes.begin(), chosenTypes.end(), potion->MultiplierType) != chosenTypes.end()) {
@@ -82,17 +83,24 @@ bool SaveProgressionSetup(const ProgressionSetup& setup, const engine::ContentLi
     }
     chosenTypes.push_back(potion->MultiplierType);
   }
-  if (setup.gold) game::VellPlayerPrefs::SetItemAmount(game::ItemManager::KEY_GOLD, *setup.gold);
-  for (const auto& [name, count] : setup.gives) {
-    const int64_t owned = game::VellPlayerPrefs::GetItemAmount(name);
-    game::VellPlayerPrefs::SetItemAmount(name, static_cast<int32_t>(std::clamp<int64_t>(owned + count, 0, kMostCount)));
-  }
-  // The potion screen offers only what the player owns, given just now or in earlier runs.
+  // Every flag is judged before anything is saved: a refused run changes no saved state.
+  auto owned = [&setup](const std::string& name) {
+    int64_t count = game::VellPlayerPrefs::GetItemAmount(name);
+    for (const auto& [given, more] : setup.gives)
+      if (given == name) count += more;
+    return std::clamp<int64_t>(count, 0, kMostCount);
+  };
+  // The potion screen offers only what the player owns, given by this run or in earlier ones.
   for (const std::string& name : setup.potions)
-    if (game::VellPlayerPrefs::GetItemAmount(name) < 1) {
+    if (owned(name) < 1) {
       error = fmt::format("--potion: the player owns no \"{}\" (give one with --give {}=1)", name, name);
       return false;
     }
+  game::SavedStateBatch together;
+  if (setup.gold) game::VellPlayerPrefs::SetItemAmount(game::ItemManager::KEY_GOLD, *setup.gold);
+  std::vector<std::pair<std::string, int64_t>> counts;
+  for (const auto& [name, count] : setup.gives) counts.emplace_back(name, owned(name));
+  for (const auto& [name, count] : counts) game::VellPlayerPrefs::SetItemAmount(name, static_cast<int32_t>(count));
   return true;
 }
 

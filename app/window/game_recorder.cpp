@@ -1,8 +1,12 @@
 #include "app/window/game_recorder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+
+#include "engine/core/quoted_start.h"
+#include "engine/core/time.h"
 
 namespace app {
 namespace {
@@ -26,7 +30,7 @@ bool GameRecorder::Open(const std::string& file, const std::string& inputScript,
   if (!inputScript.empty()) {
     std::ifstream in(inputScript);
     if (!in) {
-      error = "--record: cannot read the input script \"" + inputScript + "\"";
+      error = "--record: cannot read the input script \"" + engine::QuotedStart(inputScript) + "\"";
       return false;
     }
     for (std::string text; std::getline(in, text);) {
@@ -38,7 +42,7 @@ bool GameRecorder::Open(const std::string& file, const std::string& inputScript,
   path_ = file;
   out_ = std::fopen(file.c_str(), "w");
   if (!out_) {
-    error = "--record: cannot write \"" + file + "\": " + std::strerror(errno);
+    error = "--record: cannot write \"" + engine::QuotedStart(file) + "\": " + std::strerror(errno);
     return false;
   }
   return true;
@@ -62,7 +66,9 @@ void GameRecorder::WriteTouch(double t, int64_t id, const char* phase, const eng
 }
 
 void GameRecorder::BeginFrame(double unscaledTime, const RecordedStep& step) {
-  nlohmann::ordered_json line{{"t", unscaledTime}, {"step", step.seconds}};
+  // The step the game played: the engine cuts a stalled frame to its longest, and a replay must too.
+  const float played = std::min(step.seconds, engine::Time{}.maximumDeltaTime);
+  nlohmann::ordered_json line{{"t", unscaledTime}, {"step", played}};
   if (const std::string focus = FocusText(step); !focus.empty()) line["focus"] = focus;
   Write(line);
 }
@@ -123,7 +129,7 @@ bool GameRecorder::Finish(std::string& error) {
   if (std::fclose(out_) != 0 && writeError_ == 0) writeError_ = errno ? errno : EIO;
   out_ = nullptr;
   if (writeError_ == 0) return true;
-  error = "--record: cannot write \"" + path_ + "\": " + std::strerror(writeError_);
+  error = "--record: cannot write \"" + engine::QuotedStart(path_) + "\": " + std::strerror(writeError_);
   return false;
 }
 

@@ -29,6 +29,7 @@
 #include "engine/backends/gles3/gles3_renderer.h"
 #include "engine/backends/sdl/sdl_window.h"
 #include "engine/backends/sdl_audio/sdl_audio_device.h"
+#include "engine/core/quoted_start.h"
 #include "engine/effects/light.h"
 #include "engine/render/font_atlas.h"
 #include "engine/render/image.h"
@@ -38,6 +39,7 @@
 #include "engine/ui/sprite_catalogue.h"
 #include "game/core/application_settings.h"
 #include "game/core/game_settings.h"
+#include "platform/files/durable_file.h"
 
 namespace {
 
@@ -142,7 +144,9 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
   if (!windowOptions.screenshotPath.empty()) {
     PixelImage image;
     renderer.CaptureViewport(image);
-    if (!WritePng(windowOptions.screenshotPath, image, error)) status = CannotRun(error);
+    std::string png;
+    if (!EncodePng(image, png, error) || !platform::WriteOutputFile(windowOptions.screenshotPath, png, error))
+      status = CannotRun("--screenshot: " + error);
   }
   host.engine().SetInputSource(nullptr);
   host.engine().SetMixesItself(true);  // the device goes before the host
@@ -217,7 +221,7 @@ int Run(int argc, char** argv) {
     script.Load(host.options().inputFile);
     // The window steps by its own clock; a recording's frames replay in the simulator.
     if (!script.RecordedSteps().empty())
-      return Refuse("--input: \"" + host.options().inputFile + "\" is a recorded game; replay it with " +
+      return Refuse("--input: \"" + engine::QuotedStart(host.options().inputFile) + "\" is a recorded game; replay it with " +
                     SimulatorCommand() + " --input");
   }
   engine::InputSource* scripted = host.options().inputFile.empty() ? nullptr : &script.source();

@@ -1,10 +1,16 @@
 #include "engine/input/input_script_parser.h"
 
+#include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fmt/format.h>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/quoted_start.h"
 
 namespace engine {
 using nlohmann::json;
@@ -15,6 +21,8 @@ namespace {
 constexpr float kStillFingerOffset = 200.0f;
 // A line nests a touch in an object and a place in a list: nothing deeper is meant.
 constexpr JsonLimits kLineLimits{.maxDepth = 8};
+// Far beyond an hour of recorded frames; more is not a script.
+constexpr size_t kMostScriptBytes = size_t{64} << 20;
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
@@ -173,9 +181,21 @@ InputScript InputScriptParser::Parse(std::istream& in, const std::string& source
 }
 
 InputScript InputScriptParser::ParseFile(const std::filesystem::path& file) const {
-  std::ifstream in(file);
-  if (!in) throw InputScriptError(file.string(), 0, "", "cannot be read");
-  return Parse(in, file.string());
+  const std::string shown = QuotedStart(file.string());
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw InputScriptError(shown, 0, "", "cannot be read");
+  // Read whole and bounded, so an endless source (a device, a pipe) is refused, not eaten.
+  std::string text;
+  std::array<char, 64 * 1024> chunk;
+  while (in) {
+    in.read(chunk.data(), chunk.size());
+    text.append(chunk.data(), static_cast<size_t>(in.gcount()));
+    if (text.size() > kMostScriptBytes)
+      throw InputScriptError(shown, 0, "", fmt::format("is larger than {} MB", kMostScriptBytes >> 20));
+  }
+  if (in.bad()) throw InputScriptError(shown, 0, "", fmt::format("cannot be read: {}", std::strerror(errno)));
+  std::istringstream lines(text);
+  return Parse(lines, shown);
 }
 
 }  // namespace engine

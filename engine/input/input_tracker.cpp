@@ -1,5 +1,7 @@
 #include "engine/input/input_tracker.h"
 
+#include "engine/core/log.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -78,7 +80,13 @@ void InputTracker::Follow(const RawInputFrame& raw, double now, Input& out) {
     for (int i = 0; i < following && !known; ++i) known = tracked_[static_cast<size_t>(i)].rawId == c.id;
     if (known || IsIgnored(c.id)) continue;
     if (out.touchCount_ == Input::kMaxTouches) {
-      if (c.down) Ignore(c.id);  // one finger too many: it stays out until it lifts
+      if (!c.down) continue;
+      Ignore(c.id);  // one finger too many: it stays out until it lifts
+      // Said once: a hand on the screen would otherwise say it every frame.
+      if (!warnedBeyondCapacity_)
+        LogWarning("input: more than {} fingers at once, as no phone reports; the others are ignored until they lift",
+                   Input::kMaxTouches);
+      warnedBeyondCapacity_ = true;
       continue;
     }
     Begin(c, now, out);

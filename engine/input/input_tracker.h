@@ -51,6 +51,7 @@ class InputTracker {
   std::array<Tracked, Input::kMaxTouches> tracked_{};  // parallel to the Input's touches
   // Contacts to leave alone until they lift: cancelled ones, and those beyond the touch capacity.
   std::array<int64_t, RawInputFrame::kMaxContacts> ignored_{};
+  bool warnedBeyondCapacity_ = false;
   int ignoredCount_ = 0;
   LastTap lastTap_;
   uint8_t mouseHeld_ = 0;

@@ -92,8 +92,9 @@ bool ScriptedInput::Perform(Performance& p, double now, RawInputFrame& frame) co
 }
 
 void ScriptedInput::Add(RawInputFrame& frame, const RawContact& contact) const {
-  if (!frame.AddContact(contact))
-    LogWarning("input script: more than {} contacts at once; the rest are left out", RawInputFrame::kMaxContacts);
+  if (frame.AddContact(contact) || warnedTooMany_) return;
+  LogWarning("input script: more than {} contacts at once; the rest are left out", RawInputFrame::kMaxContacts);
+  warnedTooMany_ = true;
 }
 
 }  // namespace engine

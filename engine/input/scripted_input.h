@@ -41,6 +41,7 @@ class ScriptedInput : public InputSource {
   void Add(RawInputFrame& frame, const RawContact& contact) const;
 
   InputScript script_;
+  mutable bool warnedTooMany_ = false;  // the contacts left out are told once, not every frame
   size_t next_ = 0;
   uint64_t polls_ = 0;
   int64_t nextGestureId_;

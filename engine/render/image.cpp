@@ -6,17 +6,41 @@
 #define STBI_ONLY_PNG
 #include <stb/stb_image.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
 
 namespace engine {
 
-bool WritePng(const std::string& path, const PixelImage& image, std::string& error) {
+bool EncodePng(const PixelImage& image, std::string& png, std::string& error) {
   if (image.width <= 0 || image.height <= 0 ||
       image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4) {
-    error = "cannot write '" + path + "': the image is empty or its pixels do not match its size";
+    error = "the image is empty or its pixels do not match its size";
     return false;
   }
-  if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
-    error = "cannot write '" + path + "': the file could not be created";
+  png.clear();
+  auto append = [](void* out, void* data, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+  };
+  if (!stbi_write_png_to_func(append, &png, image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+    error = "the image cannot be encoded";
+    return false;
+  }
+  return true;
+}
+
+bool WritePng(const std::string& path, const PixelImage& image, std::string& error) {
+  std::string png;
+  if (!EncodePng(image, png, error)) {
+    error = "cannot write '" + path + "': " + error;
+    return false;
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(png.data(), static_cast<std::streamsize>(png.size()));
+  out.close();
+  if (!out) {
+    error = "cannot write '" + path + "': " + std::strerror(errno);
     return false;
   }
   return true;

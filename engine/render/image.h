@@ -24,8 +24,12 @@ struct PixelImage {
   }
 };
 
-// Writes `image` as a PNG file; false with the reason in `error` when it cannot.
+// Writes `image` as a PNG file; false with the reason in `error` when it cannot (any failed write
+// included: a full disk is not a written file).
 bool WritePng(const std::string& path, const PixelImage& image, std::string& error);
+// The PNG file's bytes, for a caller that writes them itself; false with the reason when the image
+// cannot be encoded.
+bool EncodePng(const PixelImage& image, std::string& png, std::string& error);
 // Reads a PNG file as RGBA; false with the reason (naming the file) in `error` when it cannot.
 bool ReadPng(const std::string& path, PixelImage& image, std::string& error);
 

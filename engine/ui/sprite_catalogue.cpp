@@ -1,14 +1,16 @@
 #include "engine/ui/sprite_catalogue.h"
 
-#include "engine/core/context.h"
-
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
 #include "engine/core/content_error.h"
 #include "engine/core/content_library.h"
+#include "engine/core/context.h"
 #include "engine/core/json_reader.h"
+#include "engine/core/quoted_start.h"
 #include "engine/render/image.h"
 
 namespace engine {
@@ -53,12 +55,25 @@ void SpriteCatalogue::Load(const std::filesystem::path& contentDir) {
       SpriteInfo info;
       info.name = entry.Required("name").Text();
       // From here on the sprite is named by its name.
-      const JsonReader sprite = entry.Within(info.name);
+      const JsonReader sprite = entry.Within(QuotedStart(info.name));
+      // The name is also the rasterised file's: letters, digits and "_" only, so it stays in its folder.
+      if (!std::all_of(info.name.begin(), info.name.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+          }))
+        sprite.FailAt("name", "expected letters, digits and \"_\" only, got '" + QuotedStart(info.name) + "'");
       if (byName_.count(info.name)) sprite.FailAt("name", "a second sprite named '" + info.name + "'");
       info.file = sprite.Required("file").Text();
       if (info.file.find("..") != std::string::npos || info.file.front() == '/')
         sprite.FailAt("file", "must name a file beside the list");
-      if (!std::filesystem::exists(file.parent_path() / info.file)) sprite.FailAt("file", "no such file '" + info.file + "'");
+      // Nor through a link: what the build rasterises is a file of the sprites folder itself.
+      std::error_code ec;
+      const std::filesystem::path folder = std::filesystem::canonical(file.parent_path(), ec);
+      const std::filesystem::path source = std::filesystem::canonical(file.parent_path() / info.file, ec);
+      if (ec || !std::filesystem::is_regular_file(source))
+        sprite.FailAt("file", "no such file '" + QuotedStart(info.file) + "'");
+      const auto inside = std::mismatch(folder.begin(), folder.end(), source.begin(), source.end());
+      if (inside.first != folder.end())
+        sprite.FailAt("file", "must name a file inside the sprites folder, not through a link out of it");
       const std::vector<float> size = Pixels(sprite.Required("size"), 2, 1, "[width, height]");
       info.size = {size[0], size[1]};
       if (const std::optional<JsonReader> border = sprite.Optional("border")) {

@@ -39,6 +39,8 @@ void GameManager::RaiseNewGame() {
 }
 
 void GameManager::RaiseGameOver() {
+  // Whatever the battle's end banks, through whichever listener, reaches the disk as one.
+  SavedStateBatch bank;
   gameOverRaised() = true;
   OnGameOverEvent().Raise();
 }

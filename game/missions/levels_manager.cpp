@@ -96,6 +96,8 @@ void LevelsManager::Failed() {
 }
 
 void LevelsManager::Success() {
+  // The unlock and the first-success reward are banked with the rest of the battle's end.
+  SavedStateBatch bank;
   IsSuccess = true;
   Level* level = currentLevel;
   if (level) {

@@ -58,6 +58,16 @@ void VellPlayerPrefs::Use(platform::Services& services) {
                          services.device.get()});
 }
 
+SavedStateBatch::SavedStateBatch() : plain_(Plain()), obscured_(Obscured()) {
+  plain_.BeginBatch();
+  obscured_.BeginBatch();
+}
+
+SavedStateBatch::~SavedStateBatch() {
+  obscured_.EndBatch();
+  plain_.EndBatch();
+}
+
 platform::PlainPreferenceStore& VellPlayerPrefs::PlainStore() { return Plain(); }
 platform::ObscuredPreferenceStore& VellPlayerPrefs::ObscuredStore() { return Obscured(); }
 

@@ -15,7 +15,8 @@
 //                   "DEBUG_ALERT_ICON", "DEBUG_FPS"
 //
 // Owns: the key texts and their defaults. Nothing is cached: every read goes to the store and every
-// write is visible to the next read; the platform persists each write before it returns.
+// write is visible to the next read; the platform persists each write before it returns, or, inside
+// a SavedStateBatch, all of the batch's writes together when it ends.
 // May call: the platform's preference stores, the game-services client (the "Global" leaderboard) and
 // the device's clock (the daily gift's "now").
 // Must not: hold values of its own, or be reached before the app has handed it its stores (it then
@@ -46,6 +47,22 @@ struct SavedStateServices {
   platform::ObscuredPreferenceStore* obscured = nullptr;
   platform::GameServicesClient* gameServices = nullptr;
   const platform::Device* device = nullptr;
+};
+
+// While one lives, the writes to both stores are kept together and reach the disk at its end as one
+// commit per store, or not at all (then the stores keep them and try again at the next save). What a
+// battle's end banks (score, level, experience, gold, statistics, stars, unlock and reward flags) is
+// written inside one, so a crash or a full disk never keeps half of it. Batches nest.
+class SavedStateBatch {
+ public:
+  SavedStateBatch();
+  ~SavedStateBatch();
+  SavedStateBatch(const SavedStateBatch&) = delete;
+  SavedStateBatch& operator=(const SavedStateBatch&) = delete;
+
+ private:
+  platform::PlainPreferenceStore& plain_;
+  platform::ObscuredPreferenceStore& obscured_;
 };
 
 class VellPlayerPrefs {

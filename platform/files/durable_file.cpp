@@ -85,6 +85,23 @@ bool WriteFileDurably(const std::filesystem::path& path, std::string_view conten
   return SyncFolder(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path(), error);
 }
 
+bool WriteOutputFile(const std::filesystem::path& path, std::string_view content, std::string& error) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return WriteFileDurably(path, content, 0644, error);
+  int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    error = Describe("cannot open", path);
+    return false;
+  }
+  bool ok = WriteAll(fd, content);
+  if (!ok) error = Describe("cannot write", path);
+  if (::close(fd) != 0 && ok) {
+    error = Describe("cannot write", path);
+    ok = false;
+  }
+  return ok;
+}
+
 std::optional<std::string> ReadSmallFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;

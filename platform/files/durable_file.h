@@ -15,6 +15,11 @@ namespace platform {
 // `mode` is the new file's permission bits (0600 for secrets).
 bool WriteFileDurably(const std::filesystem::path& path, std::string_view content, mode_t mode, std::string& error);
 
+// An output a tool was asked to write (a dump, a screenshot): a regular file at `path`, or none, is
+// replaced durably as above; anything else there (a device such as /dev/stdout, a pipe, a link) is
+// written into and left in place, never replaced. False with `error` when any write fails.
+bool WriteOutputFile(const std::filesystem::path& path, std::string_view content, std::string& error);
+
 // The name a new version of `path` is written under before it is renamed into place: this process's
 // own, so two processes writing the same file never write into one temporary.
 std::filesystem::path TemporaryNameFor(const std::filesystem::path& path);

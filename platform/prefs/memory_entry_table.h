@@ -1,5 +1,5 @@
 #pragma once
-// Entries kept in memory only: the stores of tests, and of a session whose save folder is unusable.
+// Entries kept in memory only: the stores of tests. Nothing persists, so nothing fails to.
 #include <map>
 #include <string>
 
@@ -13,6 +13,7 @@ class MemoryEntryTable final : public EntryTable {
   void Put(std::string_view key, const PreferenceValue& value) override;
   bool Contains(std::string_view key) override;
   void Clear() override;
+  std::string Flush() override { return {}; }
 
  private:
   std::map<std::string, PreferenceValue, std::less<>> entries_;

@@ -1,6 +1,9 @@
 #include "platform/prefs/sqlite_plain_table.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -14,20 +17,53 @@ constexpr int kSchemaVersion = 1;
 constexpr const char* kCreate =
     "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID;";
 
-// Rows this store could not have written: a wrong key type, an unknown kind, or a value that does
-// not fit its kind.
-constexpr const char* kBadRows =
-    "SELECT count(*) FROM entries WHERE NOT (typeof(key) = 'text' AND ("
+// Rows this store could have written: a text key, a known kind, and a value that fits its kind.
+constexpr std::string_view kSoundRow =
+    "(typeof(key) = 'text' AND ("
     " (kind = 1 AND typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647) OR"
     " (kind = 2 AND typeof(value) = 'integer' AND value BETWEEN 0 AND 4294967295) OR"
     " (kind = 3 AND typeof(value) = 'text')))";
 
 std::string CheckRows(SqliteDatabase& db) {
   std::string count, error;
-  if (db.QueryText(kBadRows, count, error) != SQLITE_OK) return fmt::format("its entries cannot be read: {}", error);
+  const std::string query = fmt::format("SELECT count(*) FROM entries WHERE NOT {}", kSoundRow);
+  if (db.QueryText(query.c_str(), count, error) != SQLITE_OK)
+    return fmt::format("its entries cannot be read: {}", error);
   if (count != "0") return fmt::format("{} entries are not of a type this store writes", count);
   return {};
 }
+
+int SalvageRows(SqliteDatabase& from, SqliteDatabase& to, std::vector<std::string>& lost, size_t& kept) {
+  const std::string query = fmt::format("SELECT key, kind, value, {} FROM entries", kSoundRow);
+  SqliteStatement rows(from, query.c_str());
+  SqliteStatement put(to, "INSERT OR REPLACE INTO entries(key, kind, value) VALUES(?1, ?2, ?3)");
+  if (!put.Ok()) return put.PrepareCode();
+  if (!rows.Ok()) {
+    lost.push_back("every entry (they cannot be read)");
+    return SQLITE_OK;
+  }
+  int code = SQLITE_ROW;
+  while ((code = rows.Step()) == SQLITE_ROW) {
+    const std::string key(rows.ColumnText(0));
+    if (rows.ColumnInt64(3) != 1) {
+      lost.push_back(key);
+      continue;
+    }
+    put.BindText(1, key);
+    put.BindInt64(2, rows.ColumnInt64(1));
+    if (rows.ColumnInt64(1) == static_cast<int>(PreferenceKind::Text))
+      put.BindText(3, rows.ColumnText(2));
+    else
+      put.BindInt64(3, rows.ColumnInt64(2));
+    const int written = put.Step();
+    put.Reset();
+    if (written != SQLITE_DONE) return written;
+    ++kept;
+  }
+  if (code != SQLITE_DONE) lost.push_back("the entries after a damaged part of the file");
+  return SQLITE_OK;
+}
+
 
 }  // namespace
 
@@ -39,9 +75,9 @@ std::unique_ptr<SqlitePlainTable> SqlitePlainTable::Open(const std::filesystem::
 }
 
 SqlitePlainTable::SqlitePlainTable(const std::filesystem::path& file, DamagedStoreHandler& damaged)
-    : SqliteEntryTable(file, "plain preference store", {kSchemaVersion, kCreate}, CheckRows, damaged) {}
+    : SqliteEntryTable(file, "plain preference store", {kSchemaVersion, kCreate}, CheckRows, SalvageRows, damaged) {}
 
-bool SqlitePlainTable::PrepareStatements(const SqliteDatabase& db) {
+bool SqlitePlainTable::PrepareStatements(SqliteDatabase& db) {
   find_ = std::make_unique<SqliteStatement>(db, "SELECT kind, value FROM entries WHERE key = ?1");
   put_ = std::make_unique<SqliteStatement>(db, "INSERT OR REPLACE INTO entries(key, kind, value) VALUES(?1, ?2, ?3)");
   contains_ = std::make_unique<SqliteStatement>(db, "SELECT 1 FROM entries WHERE key = ?1");

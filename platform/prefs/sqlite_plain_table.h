@@ -12,7 +12,7 @@ class SqlitePlainTable final : public SqliteEntryTable {
   static std::unique_ptr<SqlitePlainTable> Open(const std::filesystem::path& file, DamagedStoreHandler& damaged);
 
  protected:
-  bool PrepareStatements(const SqliteDatabase& db) override;
+  bool PrepareStatements(SqliteDatabase& db) override;
   void ReleaseStatements() override;
   std::optional<PreferenceValue> FindStored(std::string_view key) override;
   int PutStored(std::string_view key, const PreferenceValue& value) override;

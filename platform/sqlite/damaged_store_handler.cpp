@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <system_error>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "engine/core/log.h"
 #include "platform/device/clock.h"
 #include "platform/dialogs/toast_service.h"
@@ -15,6 +18,13 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_
   std::filesystem::path out = path;
   out += std::string(suffix);
   return out;
+}
+
+// The notice with its "{0}" replaced; a notice without one gets the detail after it.
+std::string FillIn(std::string_view notice, std::string_view detail) {
+  const size_t at = notice.find("{0}");
+  if (at == std::string_view::npos) return fmt::format("{} ({})", notice, detail);
+  return fmt::format("{}{}{}", notice.substr(0, at), detail, notice.substr(at + 3));
 }
 
 }  // namespace
@@ -39,7 +49,7 @@ std::filesystem::path DamagedStoreHandler::MoveAside(const std::filesystem::path
     }
     std::string error;
     if (!SyncFolder(file.parent_path(), error)) engine::LogWarning("{}", error);
-    engine::LogWarning("The {} ({}) could not be used: {}. It was moved aside to {} and the game goes on with defaults.",
+    engine::LogWarning("The {} ({}) could not be used: {}. It was moved aside to {}; the game goes on without what could not be kept.",
                        what, file.string(), reason, backup.string());
     if (tellPlayer) toasts_.ShowToast(notices_.damagedToast, ToastDuration::Long);
   } else {
@@ -54,6 +64,35 @@ void DamagedStoreHandler::ReportUnavailable(const std::filesystem::path& file, s
   engine::LogError("The {} ({}) cannot be opened: {}. This session's changes to it will not be kept.", what,
                    file.string(), reason);
   toasts_.ShowToast(notices_.unavailableToast, ToastDuration::Long);
+  failures_.push_back(fmt::format("the {} cannot be opened: {}", what, reason));
+  failing_.emplace(what);
+}
+
+void DamagedStoreHandler::ReportSalvaged(std::string_view what, const std::filesystem::path& backup,
+                                         const std::vector<std::string>& lost, bool keptAny) {
+  if (lost.empty()) {
+    engine::LogWarning("Every entry of the {} was kept from the damaged file {}.", what, backup.string());
+    return;
+  }
+  // A toast is read at a glance: the first few, and how many more.
+  constexpr size_t kNamed = 3;
+  std::string list;
+  for (size_t i = 0; i < lost.size() && i < kNamed; ++i) list += (i ? ", " : "") + lost[i];
+  if (lost.size() > kNamed) list += fmt::format(" and {} more", lost.size() - kNamed);
+  engine::LogWarning("The {} kept every entry it could trust from {}; reset to their defaults: {}.", what,
+                     backup.string(), fmt::join(lost, ", "));
+  toasts_.ShowToast(keptAny ? FillIn(notices_.salvagedToast, list) : notices_.damagedToast, ToastDuration::Long);
+}
+
+void DamagedStoreHandler::ReportSaveFailed(const std::filesystem::path& file, std::string_view what,
+                                           std::string_view reason) {
+  engine::LogError("The {} ({}) could not save: {}. It tries again at the next save.", what, file.string(), reason);
+  failures_.push_back(fmt::format("the {} could not save: {}", what, reason));
+  if (failing_.emplace(what).second) toasts_.ShowToast(FillIn(notices_.saveFailedToast, reason), ToastDuration::Long);
+}
+
+void DamagedStoreHandler::ReportSaved(std::string_view what) {
+  if (auto found = failing_.find(what); found != failing_.end()) failing_.erase(found);
 }
 
 }  // namespace platform

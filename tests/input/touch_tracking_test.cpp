@@ -7,6 +7,7 @@
 
 #include "engine/input/input_tracker.h"
 #include "tests/input/input_test_support.h"
+#include "tests/support/log_capture.h"
 
 using namespace engine;
 using inputtest::Contact;
@@ -152,11 +153,17 @@ TEST(Tracker, CancelTakesEveryTouchAwayUntilTheFingersLift) {
                                             "0:Stationary(40,40) 1:Began(50,50)"}));
 }
 
-TEST(Tracker, AFingerBeyondTheCapacityStaysOutUntilItLifts) {
+TEST(Tracker, AFingerBeyondTheCapacityStaysOutUntilItLiftsAndIsToldOnce) {
+  testsupport::LogCapture log;
   InputTracker tracker;
   Input input;
   RawInputFrame all;
-  for (int i = 0; i <= Input::kMaxTouches; ++i) all.AddContact({i, {float(i), 0}, true});
+  for (int i = 0; i <= Input::kMaxTouches + 1; ++i) all.AddContact({i, {float(i), 0}, true});
+  for (int frame = 0; frame < 30; ++frame) tracker.Update(all, frame * kFrame, input);
+  EXPECT_EQ(log.Count(LogSeverity::Warning), 1) << "one warning, not one a frame nor one a finger";
+  all.contactCount = Input::kMaxTouches + 1;
+  tracker = InputTracker();
+  input = Input();
   tracker.Update(all, 0.0, input);
   ASSERT_EQ(input.TouchCount(), Input::kMaxTouches);
   EXPECT_EQ(input.GetTouch(Input::kMaxTouches - 1).fingerId, Input::kMaxTouches - 1);

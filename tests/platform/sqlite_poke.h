@@ -23,14 +23,15 @@ inline void ExecOn(const std::filesystem::path& file, const std::string& sql) {
   sqlite3_close(db);
 }
 
-// Rewrites one blob column of every row of the obscured table through `change` (row index, bytes).
+// Rewrites one blob column of every entry of the obscured table through `change` (row index, bytes).
 inline void RewriteBlobs(const std::filesystem::path& file, const std::string& column,
                          const std::function<void(int, std::vector<uint8_t>&)>& change) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
   std::vector<std::pair<std::vector<uint8_t>, std::vector<uint8_t>>> rows;  // key_hash, blob
   sqlite3_stmt* select = nullptr;
-  std::string sql = "SELECT key_hash, " + column + " FROM entries ORDER BY key_hash";
+  // The store's own index row (all-zero hash) is not an entry: left alone.
+  std::string sql = "SELECT key_hash, " + column + " FROM entries WHERE key_hash != zeroblob(32) ORDER BY key_hash";
   ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &select, nullptr), SQLITE_OK);
   while (sqlite3_step(select) == SQLITE_ROW) {
     auto blob = [&](int i) {

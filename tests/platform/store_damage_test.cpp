@@ -20,10 +20,15 @@ namespace {
 
 enum class Which { Plain, Obscured };
 
+// How much of the damaged store is lost: every entry (the file is past reading), or only the
+// entries the damage touched, the others being kept.
+enum class Loss { All, OneEntry };
+
 struct DamageCase {
   const char* name;
   Which store;
   std::function<void(StoreRig&)> damage;
+  Loss loss = Loss::All;
 };
 
 void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
@@ -43,15 +48,34 @@ const std::vector<DamageCase> kDamages = {
     {"PlainOfAnUnknownSchemaVersion", Which::Plain,
      [](StoreRig& r) { platform_test::ExecOn(r.PlainFile(), "PRAGMA user_version = 7"); }},
     {"PlainEntryOfAnUnknownType", Which::Plain,
-     [](StoreRig& r) { platform_test::ExecOn(r.PlainFile(), "UPDATE entries SET kind = 9 WHERE key = 'LifeBar'"); }},
+     [](StoreRig& r) { platform_test::ExecOn(r.PlainFile(), "UPDATE entries SET kind = 9 WHERE key = 'LifeBar'"); },
+     Loss::OneEntry},
     {"PlainIntOutOfRange", Which::Plain,
-     [](StoreRig& r) { platform_test::ExecOn(r.PlainFile(), "UPDATE entries SET value = 4294967296 WHERE key = 'LifeBar'"); }},
+     [](StoreRig& r) { platform_test::ExecOn(r.PlainFile(), "UPDATE entries SET value = 4294967296 WHERE key = 'LifeBar'"); },
+     Loss::OneEntry},
+    {"PlainStrayRow", Which::Plain,
+     [](StoreRig& r) { platform_test::ExecOn(r.PlainFile(), "INSERT INTO entries VALUES('Stray', 7, 2)"); }, Loss::OneEntry},
     {"ObscuredValueByteFlipped", Which::Obscured,
      [](StoreRig& r) {
        platform_test::RewriteBlobs(r.ObscuredFile(), "value_box", [](int row, std::vector<uint8_t>& box) {
          if (row == 1) box[box.size() / 2] ^= 0x01;
        });
-     }},
+     },
+     Loss::OneEntry},
+    {"ObscuredValueCopiedIntoAnotherRow", Which::Obscured,
+     [](StoreRig& r) {
+       std::vector<uint8_t> first;
+       platform_test::RewriteBlobs(r.ObscuredFile(), "value_box", [&](int row, std::vector<uint8_t>& b) {
+         if (row == 0) first = b;
+         if (row == 2) b = first;
+       });
+     },
+     Loss::OneEntry},
+    {"ObscuredStrayRow", Which::Obscured,
+     [](StoreRig& r) {
+       platform_test::ExecOn(r.ObscuredFile(), "INSERT INTO entries VALUES(randomblob(32), randomblob(24), randomblob(40), randomblob(40))");
+     },
+     Loss::OneEntry},
     {"ObscuredValuesSwappedBetweenKeys", Which::Obscured,
      [](StoreRig& r) {
        // Moving a value (with its nonce) to another key's row must not pass: the key name is bound in.
@@ -68,17 +92,19 @@ const std::vector<DamageCase> kDamages = {
        platform_test::RewriteBlobs(r.ObscuredFile(), "nonce", [](int row, std::vector<uint8_t>& n) {
          if (row == 0) n[0] ^= 0x80;
        });
-     }},
+     },
+     Loss::OneEntry},
     {"ObscuredValueCutShort", Which::Obscured,
      [](StoreRig& r) {
        platform_test::RewriteBlobs(r.ObscuredFile(), "value_box", [](int row, std::vector<uint8_t>& b) {
          if (row == 2) b.resize(3);
        });
-     }},
+     },
+     Loss::OneEntry},
     {"ObscuredTruncated", Which::Obscured, [](StoreRig& r) { Truncate(r.ObscuredFile(), 1500); }},
     {"ObscuredEmptied", Which::Obscured, [](StoreRig& r) { Truncate(r.ObscuredFile(), 0); }},
     {"ObscuredOfAnUnknownSchemaVersion", Which::Obscured,
-     [](StoreRig& r) { platform_test::ExecOn(r.ObscuredFile(), "PRAGMA user_version = 2"); }},
+     [](StoreRig& r) { platform_test::ExecOn(r.ObscuredFile(), "PRAGMA user_version = 3"); }},
     {"ObscuredKeyFileLost", Which::Obscured, [](StoreRig& r) { std::filesystem::remove(r.KeyFile()); }},
     {"ObscuredKeyFileFromAnotherInstall", Which::Obscured,
      [](StoreRig& r) { platform_test::WriteBytes(r.KeyFile(), std::string(32, '\x5a')); }},
@@ -108,6 +134,14 @@ class StoreDamage : public ::testing::TestWithParam<DamageCase> {
       EXPECT_FALSE(rig.Obscured().HasKey("GameVersion"));
     }
   }
+  // How many of the store's entries WriteProgress set still read back as written.
+  int EntriesKept(Which which) {
+    if (which == Which::Plain)
+      return (rig.Plain().GetInt("LifeBar", 1) == 0) + (rig.Plain().GetFloat("AUDIO_MUSIC", 0.8f) == 0.25f) +
+             (rig.Plain().GetString("Note", "") == "kept?");
+    return (rig.Obscured().GetInt("Item_GOLD", 0) == 1234) + rig.Obscured().GetBool("Tuto_FirstStart", false) +
+           (rig.Obscured().GetULong("Stats_Kills", 0) == 99u) + (rig.Obscured().GetString("GameVersion", "") == "0.1.0");
+  }
   void ExpectIntact(Which which) {
     if (which == Which::Plain) {
       EXPECT_EQ(rig.Plain().GetInt("LifeBar", 1), 0);
@@ -122,9 +156,10 @@ class StoreDamage : public ::testing::TestWithParam<DamageCase> {
   StoreRig rig{Backend::Sqlite};
 };
 
-TEST_P(StoreDamage, IsMovedAsideWithWarningAndToastAndTheGameGoesOnWithDefaults) {
+TEST_P(StoreDamage, IsMovedAsideWithWarningAndToastAndWhatStillHoldsIsKept) {
   const DamageCase& c = GetParam();
   WriteProgress();
+  const int written = EntriesKept(c.store);
   rig.Close();
   c.damage(rig);
   std::filesystem::path file = FileOf(rig, c.store);
@@ -132,14 +167,22 @@ TEST_P(StoreDamage, IsMovedAsideWithWarningAndToastAndTheGameGoesOnWithDefaults)
 
   rig.Reopen();
 
-  ExpectDefaults(c.store);
+  if (c.loss == Loss::All) {
+    ExpectDefaults(c.store);
+  } else {
+    const bool stray = std::string(c.name).find("Stray") != std::string::npos;
+    EXPECT_EQ(EntriesKept(c.store), stray ? written : written - 1) << "only the damaged entry is lost";
+  }
   ExpectIntact(c.store == Which::Plain ? Which::Obscured : Which::Plain);
   std::string backupName = file.filename().string() + ".damaged-20240501T120000Z";
   EXPECT_EQ(FilesStartingWith(rig.Folder().Path(), backupName), std::vector<std::string>{backupName});
   EXPECT_TRUE(platform_test::ReadBytes(rig.Folder() / backupName) == damagedBytes) << "the backup is the damaged file";
   EXPECT_TRUE(log.Contains(LogSeverity::Warning, c.store == Which::Plain ? "plain preference store" : "obscured preference store"));
   ASSERT_EQ(rig.Toasts().Pending().size(), 1u);
-  EXPECT_EQ(rig.Toasts().Pending()[0].message, platform_test::kNotices.damagedToast);
+  if (c.loss == Loss::All)
+    EXPECT_EQ(rig.Toasts().Pending()[0].message, platform_test::kNotices.damagedToast);
+  else
+    EXPECT_EQ(rig.Toasts().Pending()[0].message.rfind("test: reset ", 0), 0u) << "the player hears what was reset";
 
   // The fresh store is a sound one: it keeps new values across a start, with no further alarm.
   rig.Toasts().TakePending();
@@ -160,18 +203,23 @@ class StoreOnDisk : public ::testing::Test {
   StoreRig rig{Backend::Sqlite};
 };
 
-TEST_F(StoreOnDisk, TamperingWhileRunningResetsTheWholeObscuredStoreAtTheNextRead) {
+TEST_F(StoreOnDisk, TamperingWhileRunningCostsTheTamperedEntryAtTheNextRead) {
   rig.Obscured().SetInt("Item_GOLD", 1234);
   rig.Obscured().SetInt("BestScore", 5000);
-  platform_test::RewriteBlobs(rig.ObscuredFile(), "value_box", [](int, std::vector<uint8_t>& box) { box[0] ^= 0xff; });
+  rig.Obscured().SetInt("PlayerLevel", 8);
+  platform_test::RewriteBlobs(rig.ObscuredFile(), "value_box", [&](int row, std::vector<uint8_t>& box) {
+    if (row == 0) box[0] ^= 0xff;
+  });
 
-  EXPECT_EQ(rig.Obscured().GetInt("Item_GOLD", 0), 0);
-  EXPECT_EQ(rig.Obscured().GetInt("BestScore", 0), 0);
+  const int kept = (rig.Obscured().GetInt("Item_GOLD", 0) == 1234) + (rig.Obscured().GetInt("BestScore", 0) == 5000) +
+                   (rig.Obscured().GetInt("PlayerLevel", 1) == 8);
+  EXPECT_EQ(kept, 2) << "a level-8 player stays at level 8 unless that very entry was hit";
   EXPECT_EQ(rig.Toasts().Pending().size(), 1u);
   EXPECT_EQ(FilesStartingWith(rig.Folder().Path(), "obscured_prefs.sqlite.damaged-").size(), 1u);
   rig.Obscured().SetInt("BestScore", 10);
   rig.Reopen();
   EXPECT_EQ(rig.Obscured().GetInt("BestScore", 0), 10);
+  EXPECT_EQ(rig.Toasts().Pending().size(), 1u) << "the fresh file is sound";
 }
 
 TEST_F(StoreOnDisk, TwoFailuresInTheSameSecondKeepBothBackups) {
@@ -278,4 +326,70 @@ TEST_F(StoreOnDisk, AStoreFileThatBecameALinkToNothingIsReportedAndLeftInPlace) 
   EXPECT_EQ(std::filesystem::read_symlink(rig.PlainFile()), elsewhere) << "the link is not replaced by a fresh file";
   EXPECT_FALSE(std::filesystem::exists(elsewhere)) << "nor is a file made behind it";
   EXPECT_EQ(rig.Plain().GetInt("LifeBar", 1), 1) << "the session goes on with defaults";
+}
+
+TEST_F(StoreOnDisk, AStoreOfTheVersionBeforeItsIndexOpensWithEveryEntryAndGainsOne) {
+  rig.Obscured().SetInt("Item_GOLD", 1234);
+  rig.Obscured().SetString("GameVersion", "0.1.0");
+  rig.Close();
+  platform_test::ExecOn(rig.ObscuredFile(), "DELETE FROM entries WHERE key_hash = zeroblob(32); PRAGMA user_version = 1");
+  rig.Reopen();
+  EXPECT_EQ(rig.Obscured().GetInt("Item_GOLD", 0), 1234);
+  EXPECT_EQ(rig.Obscured().GetString("GameVersion", ""), "0.1.0");
+  EXPECT_TRUE(rig.Toasts().Pending().empty()) << "nothing was lost";
+  rig.Close();
+  rig.Reopen();
+  EXPECT_EQ(rig.Obscured().GetInt("Item_GOLD", 0), 1234) << "the index it was given holds at the next start";
+  EXPECT_TRUE(rig.Toasts().Pending().empty());
+}
+
+TEST_F(StoreOnDisk, ARowCopiedInFromAnOlderCopyOfTheStoreIsFoundAndOnlyItIsReset) {
+  rig.Obscured().SetInt("Item_GOLD", 100);
+  rig.Close();
+  const std::filesystem::path older = rig.Folder() / "older.sqlite";
+  std::filesystem::copy_file(rig.ObscuredFile(), older);
+  rig.Reopen();
+  rig.Obscured().SetInt("Item_GOLD", 2000);
+  rig.Obscured().SetInt("PlayerLevel", 8);
+  rig.Close();
+  // The older gold row, which authenticates on its own, put back over the current one.
+  platform_test::ExecOn(rig.ObscuredFile(),
+                        "ATTACH '" + older.string() + "' AS older;"
+                        " UPDATE entries SET nonce = o.nonce, name_box = o.name_box, value_box = o.value_box"
+                        " FROM (SELECT * FROM older.entries) AS o WHERE entries.key_hash = o.key_hash"
+                        " AND entries.key_hash != zeroblob(32);");
+  rig.Reopen();
+
+  EXPECT_EQ(rig.Obscured().GetInt("Item_GOLD", 0), 0) << "neither the older gold nor the newer passes";
+  EXPECT_EQ(rig.Obscured().GetInt("PlayerLevel", 1), 8) << "the rest of the progress is kept";
+  ASSERT_EQ(rig.Toasts().Pending().size(), 1u);
+  EXPECT_EQ(rig.Toasts().Pending()[0].message, "test: reset Item_GOLD (an older copy)");
+}
+
+TEST_F(StoreOnDisk, ADamagedWriteAheadLogThatWouldDropLaterCommitsIsNoticed) {
+  rig.Obscured().SetInt("PlayerLevel", 8);
+  rig.Close();  // in the file itself
+  rig.Reopen();
+  for (int i = 1; i <= 4; ++i) rig.Obscured().SetInt("Item_GOLD", i * 100);  // a commit each, in the log
+  const std::filesystem::path wal = rig.ObscuredFile().string() + "-wal";
+  ASSERT_TRUE(std::filesystem::exists(wal));
+  // The folder as a crash would leave it, with a byte of the log's first frame flipped.
+  StoreRig crashed{Backend::Sqlite};
+  crashed.Close();
+  for (const char* name : {platform::kObscuredStoreFile, platform::kObscuredKeyFile})
+    std::filesystem::copy_file(rig.Folder() / name, crashed.Folder() / name, std::filesystem::copy_options::overwrite_existing);
+  std::string log = platform_test::ReadBytes(wal);
+  log[32 + 24 + 200] ^= 0x10;
+  platform_test::WriteBytes(crashed.ObscuredFile().string() + "-wal", log);
+  crashed.Reopen();
+
+  EXPECT_TRUE(log.size() > 0);
+  EXPECT_TRUE(this->log.Contains(LogSeverity::Warning, "write-ahead log is damaged"));
+  ASSERT_EQ(crashed.Toasts().Pending().size(), 1u) << "the player is told, not left with older progress unawares";
+  EXPECT_NE(crashed.Toasts().Pending()[0].message.find("the changes saved after the damaged part of its log"),
+            std::string::npos)
+      << crashed.Toasts().Pending()[0].message;
+  EXPECT_EQ(FilesStartingWith(crashed.Folder().Path(), "obscured_prefs.sqlite.damaged-").size(), 2u)
+      << "the file and its log are kept aside";
+  EXPECT_EQ(crashed.Obscured().GetInt("PlayerLevel", 1), 8) << "what the file itself holds is kept";
 }

@@ -17,7 +17,8 @@ enum class Backend { Memory, Sqlite };
 inline const char* ToString(Backend backend) { return backend == Backend::Memory ? "Memory" : "Sqlite"; }
 
 // Texts of the tests' own, so a toast is seen to carry what it was given.
-inline const platform::StoreNotices kNotices{"test: damaged and reset", "test: cannot save"};
+inline const platform::StoreNotices kNotices{"test: damaged and reset", "test: cannot save", "test: reset {0}",
+                                             "test: not saved, {0}"};
 
 class StoreRig {
  public:
@@ -48,6 +49,7 @@ class StoreRig {
   platform::PlainPreferenceStore& Plain() { return *plain_; }
   platform::ObscuredPreferenceStore& Obscured() { return *obscured_; }
   platform::ToastQueue& Toasts() { return toasts_; }
+  platform::DamagedStoreHandler& Damaged() { return damaged_; }
   platform::ManualClock& Clock() { return clock_; }
   const TempFolder& Folder() const { return folder_; }
   std::filesystem::path PlainFile() const { return folder_.Path() / platform::kPlainStoreFile; }

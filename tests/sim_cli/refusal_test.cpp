@@ -57,7 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"StepNotANumberAtAll", {"--dt", "nan"}, "--dt: expected a number of seconds above 0 and at most 0.333333, got \"nan\""},
         FlagCase{"NegativeRunLength", {"--max-seconds", "-1"}, "--max-seconds: expected a number of seconds above 0 and at most 10000000, got \"-1\""},
         FlagCase{"EndlessRunLength", {"--max-seconds", "inf"}, "--max-seconds: expected a number of seconds above 0 and at most 10000000, got \"inf\""},
-        FlagCase{"StepSoSmallTheRunNeverEnds", {"--dt", "1e-300"}, "--max-seconds 120 at --dt 1e-300 would run more than 1000000000 frames"},
+        FlagCase{"StepSoSmallTheRunNeverEnds", {"--dt", "1e-300"}, "--dt: expected a number of seconds above 0 and at most 0.333333, got \"1e-300\""},
+        // Judged as the float the frames step by: 1e-46 is 0 there, and a million frames would play nothing.
+        FlagCase{"StepThatIsZeroAsTheGamesFloat", {"--dt", "1e-46", "--max-seconds", "1e-40"}, "--dt: expected a number of seconds above 0 and at most 0.333333, got \"1e-46\""},
+        FlagCase{"ManyFramesOfATinyStep", {"--dt", "1e-30"}, "--max-seconds 120 at --dt 1e-30 would run more than 1000000000 frames"},
+        // What a message quotes is escaped: no raw control characters reach the terminal.
+        FlagCase{"ArgumentWithControlCharacters", {"seven\x1b[31m\n"}, "unexpected argument \"seven\\x1b[31m\\n\" (flags start with --)"},
         FlagCase{"NegativeSeed", {"--seed", "-3"}, "--seed: expected a whole number of at least 0, got \"-3\""},
         FlagCase{"MissionZero", {"--mission", "0"}, "--mission: expected a mission number of at least 1, got \"0\""},
         FlagCase{"MissionAndSurvival", {"--mission", "2", "--survival"}, "--mission and --survival exclude each other"},
@@ -86,6 +91,25 @@ TEST(RefusedSpells, AnUnknownSpellIsRefusedNamingTheFlag) {
     EXPECT_EQ(r.exitCode, kBadFlags) << r.err;
     EXPECT_NE(r.err.find(std::string(flag) + ": no spell \"Frostbite\""), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST(RefusedInput, AnEndlessInputIsRefusedAtItsSizeLimitNotEaten) {
+  TempFolder dir;
+  const testsupport::SimOutput r = RunSimWith({"--save-dir", dir.Path("save"), "--max-seconds", "0.1", "--input", "/dev/zero"});
+  EXPECT_EQ(r.exitCode, kBadFlags) << r.err;
+  EXPECT_NE(r.err.find("--input: /dev/zero: is larger than 64 MB"), std::string::npos) << r.err;
+}
+
+TEST(RefusedInput, AHugeArgumentIsQuotedByItsStartOnly) {
+  TempFolder dir;
+  const std::string huge(100000, 'x');
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--screen", huge}, {"--content", huge}, {"--gold", huge}, {huge}}) {
+    const testsupport::SimOutput r = RunSimWith({"--save-dir", dir.Path("save"), args.front(), args.back()});
+    EXPECT_EQ(r.exitCode, kBadFlags) << r.err.substr(0, 200);
+    EXPECT_LT(r.err.size(), 1000u) << r.err.substr(0, 200);
+    EXPECT_NE(r.err.find("xxx..."), std::string::npos) << r.err.substr(0, 200);
   }
 }
 
@@ -136,6 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 1: count: expected a whole number from 1 to 1000, got 4294967297"},
         InputCase{"SpawnWithAKeyOfItsOwn", "{\"t\":0,\"spawn\":\"Footman\",\"cuont\":4}\n",
                   "line 1: cuont: unknown key; known here: \"t\", \"spawn\", \"count\""},
+        // A recorded game: no frame longer than the engine's longest, each at the time of the steps before.
+        InputCase{"StepLongerThanTheLongestFrame", "{\"t\":0,\"step\":0.5}\n",
+                  "line 1: step: expected the frame's seconds, above 0 and at most 0.333333, got 0.5"},
+        InputCase{"StepThatIsZeroAsTheGamesFloat", "{\"t\":0,\"step\":1e-46}\n",
+                  "line 1: step: expected the frame's seconds, above 0 and at most 0.333333, got 1e-46"},
+        InputCase{"StepTimeAfterTheSumOfTheSteps", "{\"t\":0,\"step\":0.02}\n{\"t\":5,\"step\":0.02}\n",
+                  "line 2: t: 5 is not the sum of the steps before it, 0.020000"},
         InputCase{"NumberBeyondADouble", "{\"t\":1e999,\"gesture\":\"tap\",\"at\":[1,2]}\n",
                   "line 1: t: the number 1e999 is too large to be read"},
         // The refusal quotes a short excerpt, never the whole line.
@@ -174,7 +205,7 @@ TEST_P(RefusedContent, ExitsNamingTheFileTheObjectAndTheField) {
   TempFolder dir;
   dir.Write("content/sounds/.keep", "");
   dir.Write("content/animation/.keep", "");
-  dir.Write("content/texts/store_notices.json", R"({"DamagedToast": "reset", "UnavailableToast": "not saved"})");
+  dir.Write("content/texts/store_notices.json", R"({"DamagedToast": "reset", "UnavailableToast": "not saved", "SalvagedToast": "kept but {0}", "SaveFailedToast": "not saved: {0}"})");
   for (const auto& [path, text] : GetParam().files) dir.Write("content/" + path, text);
   const testsupport::SimOutput r = RunSimWith({"--save-dir", dir.Path("save"), "--content", dir.Path("content"), "--max-seconds", "0.1"});
   EXPECT_EQ(r.exitCode, kBadContent) << r.err;
@@ -196,11 +227,11 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"SceneListedWithoutAFile", {{"scenes/scenes.json", R"({"scenes": ["Missing"]})"}},
                     "content/scenes/scenes.json: <root>: scenes: no file for scene \"Missing\""},
         ContentCase{"EmptyStoreNotice",
-                    {{"texts/store_notices.json", R"({"DamagedToast": "", "UnavailableToast": "not saved"})"}},
+                    {{"texts/store_notices.json", R"({"DamagedToast": "", "UnavailableToast": "not saved", "SalvagedToast": "kept but {0}", "SaveFailedToast": "not saved: {0}"})"}},
                     "content/texts/store_notices.json: StoreNotices: DamagedToast: expected a text that is not empty"},
         ContentCase{"MisspeltStoreNotice",
-                    {{"texts/store_notices.json", R"({"DamagedToast": "reset", "UnavailableToast": "x", "DamageToast": "y"})"}},
-                    "content/texts/store_notices.json: StoreNotices: DamageToast: unknown key; known here: \"DamagedToast\", \"UnavailableToast\""},
+                    {{"texts/store_notices.json", R"({"DamagedToast": "reset", "UnavailableToast": "x", "SalvagedToast": "x", "SaveFailedToast": "x", "DamageToast": "y"})"}},
+                    "content/texts/store_notices.json: StoreNotices: DamageToast: unknown key; known here: \"DamagedToast\", \"UnavailableToast\", \"SalvagedToast\", \"SaveFailedToast\""},
         // Every authored number is read within its range, before it can overflow in a battle.
         ContentCase{"LifeBeyondADouble", Invader(R"("Life": 1e999)"),
                     "content/templates/Brute.json: <root>: components[0].Life: the number 1e999 is too large to be read"},
@@ -237,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "nested more than 64 levels deep"},
         ContentCase{"StoreNoticeNested20000Deep",
                     {{"scenes/scenes.json", R"({"scenes": []})"},
-                     {"texts/store_notices.json", R"({"DamagedToast": )" + Repeat("[", 20000) + Repeat("]", 20000) + R"(, "UnavailableToast": "x"})"}},
+                     {"texts/store_notices.json", R"({"DamagedToast": )" + Repeat("[", 20000) + Repeat("]", 20000) + R"(, "UnavailableToast": "x", "SalvagedToast": "x", "SaveFailedToast": "x"})"}},
                     "content/texts/store_notices.json: <root>: DamagedToast" + Repeat("[0]", 16) + "...: nested more than 64 levels deep"},
         ContentCase{"WayPointLeadingToNothing", Scene(R"([{"name": "W", "components": [{"type": "WayPoint", "_nextWayPoints": [null]}]}])"),
                     "content/scenes/Keep.json: W: WayPoint._nextWayPoints: [0]: leads to nothing"}),

@@ -56,6 +56,24 @@ TEST(FailedOutput, StandardOutputOnAFullDeviceFailsTheRun) {
   }
 }
 
+TEST(FailedOutput, AUiDumpWritesThroughWhatIsNotARegularFileAndNeverReplacesIt) {
+  TempDir dir;
+  const std::filesystem::path target = dir.Write("target.json", "old");
+  const std::filesystem::path link = dir.Path("dump.json");
+  std::filesystem::create_symlink(target, link);
+  testsupport::SimOutput r = RunSimWith({"--save-dir", dir.Path("save").string(), "--max-seconds", "0.1", "--ui-dump", link.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(link))) << "the link is not replaced";
+  EXPECT_NE(testsupport::ReadFile(target.string()).find("\"elements\""), std::string::npos) << "the dump went through it";
+
+  std::filesystem::remove(link);
+  std::filesystem::create_symlink("/dev/full", link);
+  r = RunSimWith({"--save-dir", dir.Path("save").string(), "--max-seconds", "0.1", "--ui-dump", link.string()});
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_NE(r.err.find("--ui-dump: cannot write"), std::string::npos) << r.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(link)));
+}
+
 // ---- save folders -------------------------------------------------------------------------------------
 
 TEST(SaveFolder, WithoutOneARunUsesAFreshTemporaryFolderAndRemovesIt) {
@@ -101,7 +119,7 @@ TEST(EscapedFault, EndsWithAMessageAndExitThreeNotAnAbort) {
   TempDir dir;
   dir.Write("content/sounds/.keep", "");
   dir.Write("content/animation/.keep", "");
-  dir.Write("content/texts/store_notices.json", R"({"DamagedToast": "reset", "UnavailableToast": "not saved"})");
+  dir.Write("content/texts/store_notices.json", R"({"DamagedToast": "reset", "UnavailableToast": "not saved", "SalvagedToast": "kept but {0}", "SaveFailedToast": "not saved: {0}"})");
   dir.Write("content/scenes/scenes.json", R"({"scenes": []})");
   dir.Write("content/templates/Orb.json", R"({"components": [{"type": "SphereCollider", "Radius": 1e999}]})");
   const testsupport::SimOutput r = RunSimWith({"--save-dir", dir.Path("save").string(), "--content", dir.Path("content").string()});
@@ -156,7 +174,7 @@ TEST(RecordedSteps, AreThePlayedFramesWhateverTheFixedStep) {
 TEST(RecordedSteps, ABadStepOrKeyLineIsRefusedWithItsLine) {
   TempDir dir;
   for (const auto& [line, message] : std::vector<std::pair<std::string, std::string>>{
-           {R"({"t": 0, "step": 0})", "line 1: step: expected the frame's seconds, above 0, got 0"},
+           {R"({"t": 0, "step": 0})", "line 1: step: expected the frame's seconds, above 0 and at most 0.333333, got 0"},
            {R"({"t": 0, "step": 0.016, "focus": "away"})", "line 1: focus: expected \"lost\", \"gained\" or \"lost, gained\""},
            {R"({"t": 0, "key": "space"})", "line 1: key: expected \"back\" or \"any\", got \"space\""},
            {R"({"t": 0, "key": "back", "held": true})", "line 1: unknown key \"held\" in a key line"}}) {

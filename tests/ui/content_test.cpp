@@ -127,6 +127,10 @@ const BadContent kBadContent[] = {
     {"a file outside the sprites folder", "sprites/sprites.json",
      R"({"sprites": [{"name": "Up", "file": "../templates/x.svg", "size": [8, 8]}]})",
      "sprites/sprites.json: Up: file: must name a file beside the list"},
+    // The name becomes the rasterised file's name in the build: it may not lead out of its folder.
+    {"a sprite name that is a path", "sprites/sprites.json",
+     R"({"sprites": [{"name": "../../escaped", "file": "coin.svg", "size": [8, 8]}]})",
+     "sprites/sprites.json: ../../escaped: name: expected letters, digits and \"_\" only"},
     {"unknown text key", "templates/Label.json",
      R"({"components": [{"type": "RectTransform"}, {"type": "Text", "Key": "PlayButon"}]})",
      "templates/Label.json: Label: Text.Key: no text with the key 'PlayButon'"},
@@ -137,6 +141,14 @@ const BadContent kBadContent[] = {
      "templates/List.json: List/Row: ContentSizeFitter.VerticalFit: a layout cycle: the layout group of \"List\" already "
      "sizes this child's height (ChildControlHeight is on)"},
 };
+
+TEST_F(UiContent, ASpriteFileLinkedFromOutsideTheSpritesFolderIsRefused) {
+  Write("templates/x.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>");
+  std::filesystem::create_symlink(root / "templates" / "x.svg", root / "sprites" / "out.svg");
+  Write("sprites/sprites.json", R"({"sprites": [{"name": "Out", "file": "out.svg", "size": [8, 8]}]})");
+  EXPECT_NE(LoadError().find("sprites/sprites.json: Out: file: must name a file inside the sprites folder"), std::string::npos)
+      << LoadError();
+}
 
 class BadUiContent : public UiContent, public ::testing::WithParamInterface<BadContent> {};
 

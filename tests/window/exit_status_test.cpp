@@ -32,7 +32,9 @@ std::string RefusalLine(const std::string& output, const std::string& program) {
 void WriteBadContent(const TempFolder& dir) {
   dir.Write("content/sounds/.keep", "");
   dir.Write("content/animation/.keep", "");
-  dir.Write("content/texts/store_notices.json", R"({"DamagedToast": "reset", "UnavailableToast": "not saved"})");
+  dir.Write("content/texts/store_notices.json",
+            R"({"DamagedToast": "reset", "UnavailableToast": "not saved", "SalvagedToast": "{0} reset",
+                "SaveFailedToast": "not saved: {0}"})");
   dir.Write("content/scenes/scenes.json", R"({"scenes": []})");
   dir.Write("content/templates/Brute.json", R"({"components": [{"type": "Move", "Speed": -1}]})");
 }

@@ -265,6 +265,20 @@ TEST(WindowSpells, MidEffectTheShotShowsTheRayTheBoltAndTheStarWhereTheirGesture
   std::remove(shot.c_str());
 }
 
+TEST(WindowScreenshot, AShotThatCannotBeWrittenFailsTheRunAndALinkAtItsPathStaysALink) {
+  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::string link = TempPath("full.png");
+  std::filesystem::remove(link);
+  std::filesystem::create_symlink("/dev/full", link);
+  CommandResult run = RunUnderXvfb(kGame + " --content " + kFixture + " --save-dir " + TempPath("save") +
+                                   " --frames 2 --screenshot " + link);
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("--screenshot: cannot write"), std::string::npos) << run.output;
+  EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(link))) << "what is at the path stays";
+  std::filesystem::remove(link);
+  std::filesystem::remove_all(TempPath("save"));
+}
+
 TEST(WindowGameHeadless, WithoutADisplayItSaysSoFirstAndPointsToASimulatorCommandThatWorks) {
   CommandResult run = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR " + kGame + " --frames 1");
   EXPECT_EQ(run.exitCode, 1);
