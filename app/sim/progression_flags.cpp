@@ -9,6 +9,7 @@
 #include "engine/core/content_library.h"
 #include "engine/core/log.h"
 #include "game/progression/items/item_manager.h"
+#include "game/progression/player/vell_player_level.h"
 #include "game/progression/vell_player_prefs.h"
 
 namespace app {
@@ -32,6 +33,7 @@ const std::vector<FlagDefinition>& ProgressionFlags() {
       {"give", "ITEM=N", "N more of a catalogue item in the save folder before the run (repeatable)"},
       {"gold", "N", "the gold balance in the save folder before the run"},
       {"potion", "ITEM", "an owned potion drunk in the run's battle, one of each type (repeatable)"},
+      {"level", "N", "the player's level (1 to 100) in the save folder before the run, with no experience towards the next"},
   };
   return flags;
 }
@@ -45,6 +47,13 @@ bool ParseProgressionFlag(const std::string& name, const std::string& value, Pro
       return false;
     }
     setup.gold = gold;
+  } else if (name == "level") {
+    int32_t level = 0;
+    if (!ParseCount(value, 1, level) || level > game::VellPlayerLevel{}.MaxLevel) {
+      error = fmt::format("--level: expected a whole number from 1 to {}, got \"{}\"", game::VellPlayerLevel{}.MaxLevel, value);
+      return false;
+    }
+    setup.level = level;
   } else if (name == "give") {
     const size_t eq = value.find('=');
     int32_t count = 0;
@@ -83,6 +92,11 @@ bool SaveProgressionSetup(const ProgressionSetup& setup, const engine::ContentLi
     chosenTypes.push_back(potion->MultiplierType);
   }
   if (setup.gold) game::VellPlayerPrefs::SetItemAmount(game::ItemManager::KEY_GOLD, *setup.gold);
+  if (setup.level) {
+    game::VellPlayerLevel level;
+    level.Level = *setup.level;
+    level.Save();
+  }
   for (const auto& [name, count] : setup.gives) {
     const int64_t owned = game::VellPlayerPrefs::GetItemAmount(name);
     game::VellPlayerPrefs::SetItemAmount(name, static_cast<int32_t>(std::clamp<int64_t>(owned + count, 0, kMostCount)));
