@@ -12,7 +12,9 @@ void WindowInputSource::Poll(const engine::Time& time, engine::RawInputFrame& fr
     if (c.began) identities_[c.fingerId] = nextIdentity_++;
     auto identity = identities_.find(c.fingerId);
     if (identity == identities_.end()) continue;
-    frame.AddContact({identity->second, c.position, c.down});
+    engine::RawContact contact{identity->second, c.position, c.down};
+    if (c.began && c.downPosition != c.position) contact.downPosition = c.downPosition;
+    frame.AddContact(contact);
   }
   frame.anyKeyDown = desktop_.anyKeyPressed;
   frame.backKeyDown = desktop_.backPressed;

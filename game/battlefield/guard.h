@@ -70,6 +70,7 @@ class Guard : public Killable {
     engine::Subscription onDie;
   };
   void SetAlert(const char* trigger);
+  void ClearAlert();
   void BackToPost();
   void ResetGraphic();
 

@@ -27,7 +27,7 @@ void DesktopInput::Press(int fingerId, Vec2 position) {
     c->position = position;
     return;
   }
-  contacts.push_back({fingerId, position, true, true, false});
+  contacts.push_back({fingerId, position, position, true, true, false});
 }
 
 void DesktopInput::Move(int fingerId, Vec2 position) {

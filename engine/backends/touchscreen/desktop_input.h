@@ -14,6 +14,7 @@ namespace engine {
 struct DesktopContact {
   int fingerId = 0;
   Vec2 position;
+  Vec2 downPosition;       // where it touched down
   bool began = false;      // touched down during this frame
   bool down = true;        // still touching at the end of the frame; false once lifted or cancelled
   bool cancelled = false;  // taken away by the system (the window lost focus) rather than lifted
