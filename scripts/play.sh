@@ -4,8 +4,14 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${SKELVANE_BUILD_DIR:-$root/build}"
-bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh"
+bash "$root/scripts/install-deps.sh" --game
+# Only the game: the tests and benchmarks need packages of their own (scripts/test.sh builds them). A
+# build folder made before keeps what it was configured with.
+if [ -f "$build/CMakeCache.txt" ]; then
+  bash "$root/scripts/build.sh"
+else
+  bash "$root/scripts/build.sh" -DSKELVANE_BUILD_TESTS=OFF -DSKELVANE_BUILD_BENCH=OFF
+fi
 # Until the menus come, the game starts straight into a battle: mission 1 unless the arguments pick
 # another (--mission N, --survival; README, 'The game in a window').
 battle=(--mission 1)

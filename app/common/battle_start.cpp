@@ -4,13 +4,9 @@
 
 #include "game/core/game_manager.h"
 #include "game/missions/levels_manager.h"
-#include "game/progression/vell_player_prefs.h"
 
 namespace app {
 namespace {
-
-// Survival opens with the mission after the fifth unlocked, which winning mission 5 does.
-constexpr int kMissionOpeningSurvival = 6;
 
 int LastMission(const game::LevelsManager& missions) {
   int last = 0;
@@ -41,8 +37,9 @@ bool StartRequestedBattle(const RunOptions& options, std::string& error) {
     }
     missions->SetCurrentLevel(level);
   } else {
-    if (!options.unlockAll && !game::VellPlayerPrefs::GetLevelUnlocked(std::to_string(kMissionOpeningSurvival))) {
-      error = "--survival: survival opens once mission 5 is won; or pass --unlock-all";
+    if (!options.unlockAll && !game::LevelsManager::IsSurvivalUnlocked()) {
+      error = fmt::format("--survival: survival opens once mission {} is won; or pass --unlock-all",
+                          game::LevelsManager::kMissionOpeningSurvival);
       return false;
     }
     missions->SetCurrentLevelNull();

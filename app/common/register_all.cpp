@@ -14,7 +14,6 @@
 #include "game/missions/register_missions.h"
 #include "game/progression/items/register_items.h"
 #include "game/progression/player/register_player.h"
-#include "game/progression/register_progression.h"
 #include "game/services/register_services.h"
 #include "game/spells/register_spell_effects.h"
 #include "game/spells/register_spells.h"
@@ -37,7 +36,6 @@ void RegisterAllTypes() {
   engine::RegisterUiTypes(r);
   engine::RegisterSceneRenderTypes(r);
   game::RegisterCoreTypes(r);
-  game::RegisterProgressionTypes(r);
   game::RegisterServicesTypes(r);
   game::RegisterBattlefieldTypes(r);
   game::RegisterMissionsTypes(r);

@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "game/progression/items/item_manager.h"
 #include "game/progression/player/vell_player_level.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 
 namespace app {
 namespace {

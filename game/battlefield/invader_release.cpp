@@ -13,7 +13,7 @@ Unit* ReleaseInvader(const Unit& unitTemplate, engine::Vec3 position, engine::Qu
   // A pooled invader may have lived in a wave before: one released outside waves must not count
   // against that wave's key, which a live wave may hold by now.
   unit->WaveIndex = wave.value_or(Unit::kNoWave);
-  Battlefield::OnSpawned.Raise(*unit, unit->WaveIndex);
+  Battlefield::OnSpawned().Raise(*unit, unit->WaveIndex);
   return unit;
 }
 

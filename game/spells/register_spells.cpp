@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip_field.h"
 #include "engine/core/reflection.h"
+#include "engine/ui/sprite_catalogue.h"
 #include "game/spells/spell_class_builder.h"
 #include "game/spells/spell_collection.h"
 #include "game/spells/spell_entity.h"
@@ -10,13 +11,17 @@
 
 namespace game {
 
+namespace {
+const engine::SpriteNameCodec kSpriteName;
+}  // namespace
+
 void RegisterSpellTypes(engine::TypeRegistry& registry) {
   RegisterSpellClass<Spell>(registry, "Spell")
       .Stat("Cooldown", &Spell::Cooldown, {"Cooldown", "{0}s"})
       .Field("Price", &Spell::Price)
       .Field("SoundsFX", &Spell::SoundsFX);
   registry.Asset<SpellEntity>("SpellEntity")
-      .Field("Icon", &SpellEntity::Icon)
+      .Field("Icon", &SpellEntity::Icon, {.codec = &kSpriteName})
       .Field("Name", &SpellEntity::Name, {.required = true})
       .Field("Description", &SpellEntity::Description)
       .Field("HasTutorial", &SpellEntity::HasTutorial)

@@ -8,7 +8,7 @@
 #include "game/battlefield/coins_effect_manager.h"
 #include "game/progression/items/item_manager.h"
 #include "game/progression/player/player.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 
 namespace battle::test {
 namespace {
@@ -33,11 +33,6 @@ class LootTallyTest : public BattleTest {
     items->CurrentActiveItems.emplace_back(potion.get());
     game::VellPlayerPrefs::SetItemAmount("GoldPotion", 1);
     game::GameManager::RaiseNewGame();
-  }
-  void TearDown() override {
-    BattleTest::TearDown();
-    game::GameManager::OnNewGameEvent.Clear();
-    game::GameManager::OnGameOverEvent.Clear();
   }
   game::Unit& LootedFootman() {
     game::Unit& unit = SpawnInvader("Footman", {100, 0, 100});

@@ -18,14 +18,12 @@ class SpawnerTest : public BattleTest {
     engine::GameObject& point = world().CreateObject("Spawn");
     point.transform().localPosition = {0, 0, 200};
     point.AddComponent<game::Spawn>();
-    onSpawned = game::Battlefield::OnSpawned.Listen([this](game::Unit& unit, int) {
+    onSpawned = game::Battlefield::OnSpawned().Listen([this](game::Unit& unit, int) {
       released.push_back({unit.gameObject().name, world().time().time});
     });
   }
   void TearDown() override {
     onSpawned.Reset();
-    game::GameManager::OnNewGameEvent.Clear();
-    game::GameManager::OnGameOverEvent.Clear();
     BattleTest::TearDown();
   }
   static game::Unit* Template(const std::string& name) {
@@ -82,7 +80,7 @@ TEST_F(SpawnerTest, ADisabledKindIsNeverReleasedAndNothingRunsOutsideABattle) {
   Timed(config);
   game::AiManager::SpawnConfig active;
   active.UnitPrefab = Template("Footman");
-  game::GameManager::State = game::GameState::HIDLE;
+  game::GameManager::State() = game::GameState::HIDLE;
   Timed(active);
   RunSeconds(2);
   EXPECT_TRUE(released.empty());
@@ -90,8 +88,7 @@ TEST_F(SpawnerTest, ADisabledKindIsNeverReleasedAndNothingRunsOutsideABattle) {
 
 TEST_F(SpawnerTest, AnInvaderReleasedOutsideAWaveReportsItsDeathToNone) {
   std::vector<int> reported;
-  const auto before = game::Battlefield::Hooks.onUnitDie;
-  game::Battlefield::Hooks.onUnitDie = [&reported](int key) { reported.push_back(key); };
+  game::Battlefield::Hooks().onUnitDie = [&reported](int key) { reported.push_back(key); };
   // A footman of wave 4 dies and goes back to the pool; the timed spawner takes it out again.
   game::Unit* pooled = game::ReleaseInvaderRandomly(*Template("Footman"), 4);
   ASSERT_NE(pooled, nullptr);
@@ -108,7 +105,6 @@ TEST_F(SpawnerTest, AnInvaderReleasedOutsideAWaveReportsItsDeathToNone) {
   EXPECT_EQ(pooled->WaveIndex, game::Unit::kNoWave);
   pooled->ForceKill();
   EXPECT_EQ(reported, (std::vector<int>{4})) << "only its life in wave 4 reported";
-  game::Battlefield::Hooks.onUnitDie = before;
 }
 
 TEST_F(SpawnerTest, BossesComeAfterTheirDelaysEachCountedFromThePreviousUntilTheBattleEnds) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -239,5 +240,35 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"WayPointLeadingToNothing", Scene(R"([{"name": "W", "components": [{"type": "WayPoint", "_nextWayPoints": [null]}]}])"),
                     "content/scenes/Keep.json: W: WayPoint._nextWayPoints: [0]: leads to nothing"}),
     [](const ::testing::TestParamInfo<ContentCase>& info) { return std::string(info.param.name); });
+
+// The texts the battle's screens compose are held against the table once the scenes have loaded: a
+// missing one, or one with a placeholder the code gives no argument for, ends the run before the
+// first frame is shown, naming the file and the key.
+TEST(RefusedContent, TheBattlesTextsAreCheckedAtLoad) {
+  struct Case {
+    const char* key;
+    std::optional<std::string> text;  // none: the key is removed
+    std::string message;              // after "bad content: "
+  };
+  for (const Case& c :
+       {Case{"LevelFormat", std::nullopt, "texts: LevelFormat: no text of this key; the battle's screens need it"},
+        Case{"QuestKill", std::nullopt, "texts: QuestKill: no text of this key; the mission quests need it"},
+        Case{"ClockFormat", "{0:00}:{2:00}",
+             "texts/battle.json: ClockFormat: \"{0:00}:{2:00}\": {2:00} names no argument; the text is given 2, {0} to {1}"}}) {
+    testsupport::ContentCopy content;
+    content.Edit("texts/battle.json", [&c](testsupport::Json& texts) {
+      if (c.text)
+        texts[c.key] = *c.text;
+      else
+        texts.erase(c.key);
+    });
+    TempFolder save;
+    const testsupport::SimOutput r =
+        RunSimWith({"--save-dir", save.Path("save"), "--content", content.Path(), "--mission", "1", "--max-seconds", "1"});
+    EXPECT_EQ(r.exitCode, kBadContent) << r.err;
+    EXPECT_NE(r.err.find("skelvane-sim: bad content: " + c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "engine/core/content_library.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 
 namespace game {
 namespace {

@@ -16,9 +16,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/context.h"
 #include "engine/core/event.h"
 #include "engine/core/subscription.h"
-#include "game/battlefield/loot.h"
+#include "game/core/loot.h"
 #include "game/core/singleton.h"
 #include "game/progression/items/item.h"
 #include "game/progression/player/vell_player_level.h"
@@ -46,7 +47,7 @@ class Player : public Singleton<Player> {
     float experience = 0;
   };
   // Told of every credited kill, after the tally has grown.
-  static inline engine::Event<const LootCredit&> OnLootCredited;
+  static inline engine::InContext<engine::Event<const LootCredit&>> OnLootCredited;
 
   // ---- the running battle --------------------------------------------------------------------------
   platform::ObscuredFloat Score;

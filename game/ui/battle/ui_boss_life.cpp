@@ -10,9 +10,9 @@ namespace game {
 void UiBossLife::OnCreate() {
   // Hidden from the start whatever the content says: it exists only while a boss is on the field.
   UiPanel<UiBossLife>::OnCreate();
-  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { Clear(); });
+  onNewGame_ = GameManager::OnNewGameEvent().Listen([this] { Clear(); });
   // A boss released late in a battle must not come in on the results screen, or in the next battle.
-  onGameOver_ = GameManager::OnGameOverEvent.Listen([this] { CancelInvoke(GO_IN); });
+  onGameOver_ = GameManager::OnGameOverEvent().Listen([this] { CancelInvoke(GO_IN); });
   gameObject().SetActive(false);
 }
 
