@@ -79,6 +79,10 @@ void ConnectBattlefieldToTally(game::BattlefieldHooks& hooks) {
   hooks.addScore = [](const game::Loot& loot) {
     if (game::Player* player = game::Player::Instance()) player->AddScore(loot);
   };
+  hooks.playerLevel = [] {
+    const game::Player* player = game::Player::Instance();
+    return player ? static_cast<int>(player->Experience.Level) : 1;
+  };
 }
 
 void ConnectGameFlowToHud(game::GameFlowHooks& hooks) {

@@ -40,6 +40,7 @@ RunSummary::BattleOutcome RunSummary::ReadOutcome() {
   outcome.score = Tally(hooks.score);
   outcome.goldsWin = Tally(hooks.goldsWin);
   outcome.experienceWin = Tally(hooks.experienceWin);
+  if (const game::Player* player = game::Player::Instance()) outcome.kills = player->Kill;
   return outcome;
 }
 
@@ -61,9 +62,10 @@ nlohmann::ordered_json RunSummary::Summary(const RunOptions& o, const engine::Ti
     const bool inBattle = game::GameManager::State() == game::GameState::PLAY && manager;
     summary["stars"] = inBattle ? nlohmann::ordered_json(static_cast<int>(manager->Stars)) : nlohmann::ordered_json();
   }
-  // Invaders killed with loot in the battle, as the tally counts them.
+  // Invaders killed with loot in the battle, as the tally counts them: the first battle's, like the
+  // rest of the summary, however far the run played on.
   const game::Player* player = game::Player::Instance();
-  summary["kills"] = player ? static_cast<int>(player->Kill) : 0;
+  summary["kills"] = outcome_ ? outcome_->kills : (player ? static_cast<int>(player->Kill) : 0);
   summary["player"] = PlayerAfterBanking();
   summary["game_time"] = std::round(time.time * 1000.0) / 1000.0;
   summary["frames"] = time.frameCount;

@@ -1,9 +1,9 @@
 #pragma once
 // The one-line summary of a run (--json): mode, mission, result, stars, score, kills, gold and
 // experience won, the player's level, experience and gold after banking, game time, frames and
-// wall-clock milliseconds. It listens from its construction on; the battle's result is read as the
-// game-over state is entered, after the mission manager has judged it and before any later frame can
-// change the stars.
+// wall-clock milliseconds. It listens from its construction on; the battle's result (its kills
+// included) is read as the game-over state is entered, after the mission manager has judged it and
+// before a later frame or a next battle (--after-battle) can change it.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -31,6 +31,7 @@ class RunSummary {
     double score = 0;
     double goldsWin = 0;
     double experienceWin = 0;
+    int kills = 0;
   };
   static BattleOutcome ReadOutcome();
 

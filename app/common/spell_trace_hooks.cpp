@@ -30,7 +30,8 @@ SpellTraceHooks::SpellTraceHooks(TraceWriter& trace) {
       trace.Write("cast_refused", {{"collection", c.collection}});
       return;
     }
-    trace.Write("cast", {{"collection", c.collection}, {"spell", c.spell ? c.spell->Key : ""}, {"rank", c.rank}});
+    trace.Write(c.missed ? "cast_missed" : "cast",
+                {{"collection", c.collection}, {"spell", c.spell ? c.spell->Key : ""}, {"rank", c.rank}});
   }));
   subscriptions_.push_back(SpellsController::OnSpellActivatedEvent().Listen([&trace](const std::string& spell, int kills) {
     trace.Write("kill_report", {{"spell", spell}, {"kills", kills}});

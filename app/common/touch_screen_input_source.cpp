@@ -8,7 +8,9 @@ void TouchScreenInputSource::Poll(const engine::Time& time, engine::RawInputFram
       frame.cancelTouches = true;
       continue;
     }
-    frame.AddContact({c.identity, c.position, c.down});
+    engine::RawContact contact{c.identity, c.position, c.down};
+    if (c.began && c.downPosition != c.position) contact.downPosition = c.downPosition;
+    frame.AddContact(contact);
   }
   frame.anyKeyDown = screen_.anyKeyPressed;
   frame.backKeyDown = screen_.backPressed;

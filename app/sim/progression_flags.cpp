@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/quoted_start.h"
 #include "game/progression/items/item_manager.h"
+#include "game/progression/player/vell_player_level.h"
 #include "game/saved_state/vell_player_prefs.h"
 
 namespace app {
@@ -33,6 +34,7 @@ const std::vector<FlagDefinition>& ProgressionFlags() {
       {"give", "ITEM=N", "N more of a catalogue item in the save folder before the run (repeatable)"},
       {"gold", "N", "the gold balance in the save folder before the run"},
       {"potion", "ITEM", "an owned potion drunk in the run's battle, one of each type (repeatable)"},
+      {"level", "N", "the player's level (1 to 100) in the save folder before the run, with no experience towards the next"},
   };
   return flags;
 }
@@ -46,6 +48,13 @@ bool ParseProgressionFlag(const std::string& name, const std::string& value, Pro
       return false;
     }
     setup.gold = gold;
+  } else if (name == "level") {
+    int32_t level = 0;
+    if (!ParseCount(value, 1, level) || level > game::VellPlayerLevel{}.MaxLevel) {
+      error = fmt::format("--level: expected a whole number from 1 to {}, got \"{}\"", game::VellPlayerLevel{}.MaxLevel, engine::QuotedStart(value));
+      return false;
+    }
+    setup.level = level;
   } else if (name == "give") {
     const size_t eq = value.find('=');
     int32_t count = 0;
@@ -98,6 +107,11 @@ bool SaveProgressionSetup(const ProgressionSetup& setup, const engine::ContentLi
     }
   game::SavedStateBatch together;
   if (setup.gold) game::VellPlayerPrefs::SetItemAmount(game::ItemManager::KEY_GOLD, *setup.gold);
+  if (setup.level) {
+    game::VellPlayerLevel level;
+    level.Level = *setup.level;
+    level.Save();
+  }
   std::vector<std::pair<std::string, int64_t>> counts;
   for (const auto& [name, count] : setup.gives) counts.emplace_back(name, owned(name));
   for (const auto& [name, count] : counts) game::VellPlayerPrefs::SetItemAmount(name, static_cast<int32_t>(count));

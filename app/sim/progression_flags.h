@@ -4,6 +4,7 @@
 //   --give ITEM=N   N more of a catalogue item, written to the save folder before the run
 //   --gold N        the gold balance, written to the save folder before the run
 //   --potion ITEM   an owned potion chosen for the run's battle, as the potion screen chooses it
+//   --level N       the player's level, written to the save folder before the run
 // Each is checked in two steps: its form when the flags are read, its item names once the content
 // has loaded; a fault ends the run with a message naming the flag.
 #include <cstdint>
@@ -22,6 +23,7 @@ namespace app {
 
 struct ProgressionSetup {
   std::optional<int32_t> gold;
+  std::optional<int32_t> level;
   std::vector<std::pair<std::string, int32_t>> gives;  // item name, how many more
   std::vector<std::string> potions;
 };

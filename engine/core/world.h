@@ -133,6 +133,8 @@ class World {
   // Starts loading; the scene builds over the following frames. Null if there is no such scene.
   const SceneLoad* LoadSceneAsync(const std::string& name, SceneLoadMode mode = SceneLoadMode::Single);
   const std::vector<LoadedScene>& LoadedScenes() const { return loadedScenes_; }
+  // Some scene asked for is still being built.
+  bool LoadingScenes() const;
   // Told (index, name, mode) when a scene has finished loading: Single when it replaced the scenes
   // before it, Additive when it joined them.
   Event<int, const std::string&, SceneLoadMode> OnSceneLoaded;

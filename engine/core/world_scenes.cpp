@@ -68,4 +68,10 @@ void World::StepSceneLoads() {
 
 void World::AdoptIntoScene(GameObject& root, int sceneIndex) { root.sceneIndex_ = sceneIndex; }
 
+bool World::LoadingScenes() const {
+  for (const auto& pending : loads_)
+    if (!pending->load.isDone) return true;
+  return false;
+}
+
 }  // namespace engine

@@ -97,9 +97,9 @@ void InputTracker::Begin(const RawContact& c, double now, Input& out) {
   Touch t;
   t.fingerId = FreeFingerId(out);
   t.phase = TouchPhase::Began;
-  t.position = c.position;
+  t.position = c.downPosition.value_or(c.position);
   const bool continuesTaps = lastTap_.valid && now - lastTap_.endedAt <= taps_.seconds &&
-                             (c.position - lastTap_.position).Length() <= taps_.pixels;
+                             (t.position - lastTap_.position).Length() <= taps_.pixels;
   t.tapCount = continuesTaps ? lastTap_.count + 1 : 1;
   const auto slot = static_cast<size_t>(out.touchCount_++);
   out.touches_[slot] = t;

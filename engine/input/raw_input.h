@@ -4,6 +4,7 @@
 // Fixed capacity, so filling one every frame never allocates.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/math/math.h"
@@ -18,6 +19,10 @@ struct RawContact {
   // False in the frame the contact lifted (position is where it lifted). A contact that is simply no
   // longer listed has lifted where it last was.
   bool down = true;
+  // Where it touched down, when that was during this frame and it has moved since: a quick flick
+  // travels far between two frames, and its touch must begin where the finger landed, not where the
+  // first motion took it.
+  std::optional<Vec2> downPosition;
 };
 
 enum class MouseButton : uint8_t { Left, Right, Middle };

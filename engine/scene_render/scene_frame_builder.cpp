@@ -61,8 +61,11 @@ bool SceneFrameBuilder::AddCamera(const World& world, const FrameTarget& target,
   frame.camera.viewport = target.viewport;
   const Camera* main = Camera::MainOf(world);
   if (!main) {
-    if (!reportedNoCamera_) LogWarning("render: no active camera tagged \"{}\"; only the sky is drawn", kMainCameraTag);
-    reportedNoCamera_ = true;
+    // Scenes load one after another: the one that brings the camera may simply not be in yet.
+    if (!reportedNoCamera_ && !world.LoadingScenes()) {
+      LogWarning("render: no active camera tagged \"{}\"; only the sky is drawn", kMainCameraTag);
+      reportedNoCamera_ = true;
+    }
     return false;
   }
   reportedNoCamera_ = false;

@@ -63,6 +63,7 @@ void Guard::Respawned() {
 void Guard::GameHidle() {
   currentLife = Life;
   ResetGraphic();
+  ClearAlert();
   if (engine::GameObject* bar = LifeBar()) bar->SetActive(false);
   gameObject().SetActive(true);
   Respawned();
@@ -192,6 +193,17 @@ void Guard::OnShadowChange(bool on) {
 
 void Guard::SetAlert(const char* trigger) {
   if (engine::Animator* alert = unitAlertAnimator.Get()) alert->SetTrigger(trigger);
+}
+
+// The skull of a fall has no way out in the alert's own graph but a new alarm: a Guard revived for a
+// new battle puts its alert back to where it starts, with no alarm pending.
+void Guard::ClearAlert() {
+  engine::Animator* alert = unitAlertAnimator.Get();
+  const engine::AnimatorController* controller = alert ? alert->Controller() : nullptr;
+  if (!controller || controller->states.empty()) return;
+  alert->ResetTrigger(kSkull);
+  alert->ResetTrigger(kExclamation);
+  alert->Play(controller->states[static_cast<size_t>(controller->defaultState)].name);
 }
 
 void Guard::BackToPost() { transform().SetPositionAndRotation(graphicInitPosition, graphicInitRotation); }

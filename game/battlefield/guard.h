@@ -71,6 +71,7 @@ class Guard : public Killable {
     engine::Subscription onDie;
   };
   void SetAlert(const char* trigger);
+  void ClearAlert();
   void BackToPost();
   void ResetGraphic();
 

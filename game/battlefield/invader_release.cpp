@@ -10,8 +10,10 @@ namespace game {
 Unit* ReleaseInvader(const Unit& unitTemplate, engine::Vec3 position, engine::Quat rotation, std::optional<int> wave) {
   Unit* unit = PoolManager::Spawn(unitTemplate, position, rotation);
   if (!unit) return nullptr;
-  if (wave) unit->WaveIndex = *wave;
-  Battlefield::OnSpawned().Raise(*unit, wave.value_or(-1));
+  // A pooled invader may have lived in a wave before: one released outside waves must not count
+  // against that wave's key, which a live wave may hold by now.
+  unit->WaveIndex = wave.value_or(Unit::kNoWave);
+  Battlefield::OnSpawned().Raise(*unit, unit->WaveIndex);
   return unit;
 }
 

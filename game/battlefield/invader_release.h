@@ -9,7 +9,7 @@ namespace game {
 
 class Unit;
 
-// `wave` empty: released outside waves, WaveIndex kept from the invader's previous life. Null when
+// `wave` empty: released outside waves, its WaveIndex Unit::kNoWave, so its death reports to none. Null when
 // the pool could not make one (no world running).
 Unit* ReleaseInvader(const Unit& unitTemplate, engine::Vec3 position, engine::Quat rotation, std::optional<int> wave);
 // At a uniformly random spawn point; null without spawn points.

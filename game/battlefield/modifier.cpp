@@ -36,12 +36,12 @@ void GloablModifier::OnAddGlobal() {
 
 void SpeedGlobalModifier::OnAddGlobal() {
   GloablModifier::OnAddGlobal();
-  if (Battlefield::Hooks().addWaveSpeed) Battlefield::Hooks().addWaveSpeed(-SpeedFactor);
+  if (Battlefield::Hooks().addWaveSpeed) Battlefield::Hooks().addWaveSpeed(-Slow());
 }
 
 void SpeedGlobalModifier::OnRemoveGlobal() {
   GloablModifier::OnRemoveGlobal();
-  if (Battlefield::Hooks().addWaveSpeed) Battlefield::Hooks().addWaveSpeed(SpeedFactor);
+  if (Battlefield::Hooks().addWaveSpeed) Battlefield::Hooks().addWaveSpeed(Slow());
 }
 
 void SpeedGlobalModifier::Update(Unit& unit) {

@@ -45,8 +45,10 @@ class GloablModifier : public Modifier {
 
 class SpeedGlobalModifier : public GloablModifier {
  public:
-  // Invaders' speed and animation speed are multiplied by this; the wave clock slows by it.
+  // Invaders' speed and animation speed are multiplied by this, and the wave clock's rate loses the same
+  // share (1 - SpeedFactor): a storm that leaves invaders 60% of their speed runs the clock at 60% too.
   float SpeedFactor = 1;
+  float Slow() const { return 1 - SpeedFactor; }
 
   void OnAddGlobal() override;
   void OnRemoveGlobal() override;

@@ -88,7 +88,7 @@ void Unit::Die() {
   if (Collider) Collider->SetEnabled(false);
   SetTarget(nullptr);
   CancelInvoke();
-  if (Battlefield::Hooks().onUnitDie) Battlefield::Hooks().onUnitDie(WaveIndex);
+  if (WaveIndex != kNoWave && Battlefield::Hooks().onUnitDie) Battlefield::Hooks().onUnitDie(WaveIndex);
 }
 
 void Unit::OnGameOver() {

@@ -40,8 +40,9 @@ class Unit : public Killable {
   engine::Ref<game::Move> MoveAgent;
   float NavMeshAgentInitialSpeed() const { return navMeshAgentInitialSpeed_; }
   float currentSpeed() const { return currentSpeed_; }
-  // The key of the wave that released it (kept from the previous life by spawners outside waves).
-  int WaveIndex = 0;
+  // The key of the wave that released it; kNoWave for the spawners outside waves and script spawns.
+  static constexpr int kNoWave = -1;
+  int WaveIndex = kNoWave;
   WayPoint* currentDestination() const;
   engine::Vec3 RandomOffsetWayPoint() const { return randomOffsetWayPoint_; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/battlefield/battlefield.h"
 #include "game/battlefield/invader_release.h"
@@ -39,6 +40,7 @@ void WaveManager::NewGame() {
   waves_.clear();
   createWaveDelay_ = 0;
   waveIndex_ = 0;
+  specialWaveIndex_ = 0;
   const std::optional<MissionWaves> mission = CurrentMission();
   realtimeSinceStartup_ = mission ? kMissionHeadStartSeconds * static_cast<float>(mission->index)
                                   : kSurvivalHeadStartSecondsPerLevel * static_cast<float>(PlayerLevel());
@@ -61,12 +63,16 @@ void WaveManager::OnUpdate() {
 
   const std::optional<MissionWaves> mission = CurrentMission();
   const std::vector<UnitStack>* special = mission ? mission->specialWaves : nullptr;
-  if (special && createWaveDelay_ <= 0 && waveIndex_ < static_cast<int>(special->size())) {
+  const bool scriptLeft = special && specialWaveIndex_ < static_cast<int>(special->size());
+  if (scriptLeft && createWaveDelay_ <= 0) {
     CreatWaveFromLevel();
   } else {
     const bool roomForOne = static_cast<int>(waves_.size()) < MaxWaves && createWaveDelay_ <= 0;
     if (!(roomForOne || waves_.empty()) || (mission && !mission->allowDynamicsWaves)) return;
     CreatWave();
+    // A wave brought early because the field emptied does not put the script's next wave off: a
+    // player who clears the field fast still meets every scripted wave, on its time.
+    if (scriptLeft && createWaveDelay_ > 0) return;
   }
   createWaveDelay_ = WaveSpawnCurve.Evaluate(realtimeSinceStartup_ / CurveTimeDivisor);
 }
@@ -92,13 +98,15 @@ void WaveManager::ReleaseDue(Wave& wave, float d) {
 
 void WaveManager::CreatWaveFromLevel() {
   const std::optional<MissionWaves> mission = CurrentMission();
-  if (!mission || !mission->specialWaves || waveIndex_ >= static_cast<int>(mission->specialWaves->size())) return;
-  const UnitStack& stack = (*mission->specialWaves)[static_cast<size_t>(waveIndex_)];
+  if (!mission || !mission->specialWaves || specialWaveIndex_ >= static_cast<int>(mission->specialWaves->size())) return;
+  const UnitStack& stack = (*mission->specialWaves)[static_cast<size_t>(specialWaveIndex_++)];
   Wave wave;
   wave.Spawn = Spawn::RandomOne();
-  if (stack.HasMagician) wave.Units.push_back(Magician.Get());
-  wave.Units.insert(wave.Units.end(), static_cast<size_t>(std::max(stack.Count, 0)), stack.Unit.Get());
-  Register(std::move(wave), WaveKind::Special);
+  if (stack.HasMagician && Magician) wave.Units.push_back(Magician.Get());
+  if (stack.Unit) wave.Units.insert(wave.Units.end(), static_cast<size_t>(std::max(stack.Count, 0)), stack.Unit.Get());
+  if (!Register(std::move(wave), WaveKind::Special))
+    engine::LogError("{}: special wave {} has no invader or no spawn point to come from; it never comes",
+                     gameObject().Path(), specialWaveIndex_ - 1);
 }
 
 void WaveManager::CreatWave() {
@@ -113,9 +121,10 @@ void WaveManager::CreatWave() {
 
   Wave wave;
   wave.Spawn = Spawn::RandomOne();
-  if (magician) wave.Units.push_back(Magician.Get());
+  if (magician && Magician) wave.Units.push_back(Magician.Get());
   for (size_t i = 0; i < kinds.size() && force > 0; ++i) {
     const UnitConfig& kind = kinds[i];
+    if (!kind.Unit) continue;
     const auto cost = static_cast<float>(kind.Cost);
     if (force >= cost) {
       const float x = random.Range(0.0f, force * kind.MaxRatio / cost);
@@ -130,12 +139,14 @@ void WaveManager::CreatWave() {
   Register(std::move(wave), skeletons ? WaveKind::Skeleton : WaveKind::Dynamic);
 }
 
-void WaveManager::Register(Wave wave, WaveKind kind) {
+bool WaveManager::Register(Wave wave, WaveKind kind) {
+  if (wave.Units.empty() || !wave.Spawn) return false;
   wave.delay = 0;
   wave.Count = static_cast<int>(wave.Units.size());
   wave.Index = waveIndex_++;
   const auto [at, inserted] = waves_.insert_or_assign(wave.Index, std::move(wave));
   OnWaveCreated().Raise(at->second, kind);
+  return true;
 }
 
 void WaveManager::OnUnitDie(int waveKey) {

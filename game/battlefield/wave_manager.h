@@ -5,8 +5,10 @@
 // died. Difficulty follows a battle clock that starts ahead by the mission number (or, in survival, by
 // the player's level) and runs at `Speed`, which a snow storm lowers while it lasts.
 //
-// Special and dynamic waves share one key counter, which is also the position of the next special
-// wave: a dynamic wave takes the place of the special wave at its key, which is then never composed.
+// Special and dynamic waves share one key counter; the special waves keep their own position, so a
+// dynamic wave that comes early (the field emptied) neither takes the place of the mission's next
+// scripted wave nor puts it off: every scripted wave comes, on its time. A wave with nothing to release (no invader composed, no
+// spawn point) is never registered, so it cannot hold a place among MaxWaves for the rest of the battle.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -71,6 +73,8 @@ class WaveManager : public Singleton<WaveManager> {
   void AddSpeed(float delta);
   const std::map<int, Wave>& Waves() const { return waves_; }
   int waveIndex() const { return waveIndex_; }
+  // The position of the mission's next special wave.
+  int specialWaveIndex() const { return specialWaveIndex_; }
   float realtimeSinceStartup() const { return realtimeSinceStartup_; }
   float createWaveDelay() const { return createWaveDelay_; }
 
@@ -84,11 +88,13 @@ class WaveManager : public Singleton<WaveManager> {
 
  private:
   void ReleaseDue(Wave& wave, float d);
-  void Register(Wave wave, WaveKind kind);
+  // False, and nothing registered, for a wave that cannot release anything.
+  bool Register(Wave wave, WaveKind kind);
 
   std::map<int, Wave> waves_;
   float createWaveDelay_ = 0;
   int waveIndex_ = 0;
+  int specialWaveIndex_ = 0;
   float realtimeSinceStartup_ = 0;
   // Speed as the storms left it, before the floor.
   float requestedSpeed_ = 1;

@@ -3,6 +3,20 @@
 #include <cmath>
 
 namespace game {
+namespace {
+
+// A finger held on a phone is never quite still: it trembles by a pixel or two between frames, and a
+// page's touches move in whole CSS pixels (up to 3 reference pixels each on a phone's screen). A move
+// of at most this many reference pixels in one frame is still a finger at rest.
+constexpr float kTremblePixels = 6;
+
+engine::TouchPhase PhaseOf(const engine::Touch& touch) {
+  if (touch.phase == engine::TouchPhase::Moved && touch.deltaPosition.Length() <= kTremblePixels)
+    return engine::TouchPhase::Stationary;
+  return touch.phase;
+}
+
+}  // namespace
 
 GestureRecorder::GestureRecorder(const GestureSettings& thresholds)
     : minDurationForStationnary(thresholds.MinDurationForStationnary),
@@ -17,7 +31,7 @@ void GestureRecorder::Update(const engine::Input& input, double now) {
   if (fireEvent) fireEvent = count == fingers;
 
   const engine::Touch& touch = input.GetTouch(TouchRecordIndex);
-  switch (touch.phase) {
+  switch (PhaseOf(touch)) {
     case engine::TouchPhase::Began:
       isStationary = true;
       BeginPosition = LastPosition = touch.position;

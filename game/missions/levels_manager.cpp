@@ -40,6 +40,13 @@ void LevelsManager::OnCreate() {
     VellPlayerPrefs::SetLevelUnlocked(first->name(), true);
   }
   onNewGame_ = GameManager::OnNewGameEvent().Listen([this] { NewGame(); });
+  endOfFrame_.owner = this;
+  world().AddSystem(engine::FramePhase::Particles, &endOfFrame_);
+}
+
+void LevelsManager::OnDestroy() {
+  Singleton::OnDestroy();
+  world().RemoveSystem(&endOfFrame_);
 }
 
 Level* LevelsManager::FindLevel(int index) {
@@ -77,8 +84,8 @@ void LevelsManager::NewGame() {
   if (currentLevel) OnQuestProgress().Raise(*currentLevel);
 }
 
-void LevelsManager::OnLateUpdate() {
-  if (!currentLevel || GameManager::State() != GameState::PLAY) return;
+void LevelsManager::Judge() {
+  if (!currentLevel || GameManager::State() != GameState::PLAY || !gameObject().ActiveInHierarchy()) return;
   Quest& quest = currentLevel->Quest();
   quest.Update(world().time().deltaTime);
   OnQuestProgress().Raise(*currentLevel);

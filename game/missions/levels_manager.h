@@ -18,6 +18,7 @@
 #include "engine/core/context.h"
 #include "engine/core/event.h"
 #include "engine/core/subscription.h"
+#include "engine/core/world.h"
 #include "game/core/singleton.h"
 #include "game/missions/level.h"
 #include "platform/obscured/obscured_value.h"
@@ -50,14 +51,22 @@ class LevelsManager : public Singleton<LevelsManager> {
   void Success();
 
   void OnCreate() override;
-  void OnLateUpdate() override;
+  void OnDestroy() override;
 
  private:
+  // The judgement runs after every component's late step: a winning kill dies in that step, and the
+  // battle must end in the same frame, with the loot of every invader dying in it credited.
+  struct EndOfFrame : engine::FrameSystem {
+    LevelsManager* owner = nullptr;
+    void Step(engine::World&, engine::FramePhase) override { owner->Judge(); }
+  };
+  void Judge();
   void NewGame();
   void GrantFirstCompletion(const Level& level);
 
   Level* currentLevel = nullptr;
   engine::Subscription onNewGame_;
+  EndOfFrame endOfFrame_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/reflection.h"
 #include "game/missions/levels_manager.h"
+#include "game/missions/mission_list_check.h"
 
 namespace game {
 
@@ -24,7 +25,8 @@ void RegisterMissionsTypes(engine::TypeRegistry& registry) {
       .Field("Levels", &LevelsManager::Levels)
       .Operation("SetCurrentLevelNull", &LevelsManager::SetCurrentLevelNull)
       .Operation("Failed", &LevelsManager::Failed)
-      .Operation("Success", &LevelsManager::Success);
+      .Operation("Success", &LevelsManager::Success)
+      .Check(CheckMissionList);
 }
 
 }  // namespace game

@@ -24,8 +24,7 @@ void Bullet::OnTriggerBegin(const engine::TriggerContact& contact) {
   if (ExplosionPrefab) PoolManager::Spawn(*ExplosionPrefab, contact.other->transform().Position() + engine::Vec3{0, 1, 0});
   if (contact.other->CompareTag(Tags::UNIT))
     if (Killable* target = contact.other->GetComponent<Killable>())
-      if (target->TakeDamage(kDammage, Killable::DammageSource::Player) && target->currentLife <= 0)
-        ReportSpellKills("SpellGunShots", 1);
+      if (HitKills(*target, Dammage)) ReportSpellKills("SpellGunShots", 1);
   if (_rigidbody) _rigidbody->velocity = {};
   _collider->SetEnabled(false);
   CancelInvoke();

@@ -18,10 +18,8 @@ void FallingStar::Hit() {
     physics->OverlapSphere(transform().Position(), Radius, settings->UnitLayerMask, hits());
     for (engine::Collider* collider : hits()) {
       if (collider->CompareTag(Tags::UNIT))
-        if (Unit* unit = collider->gameObject().GetComponent<Unit>()) {
-          unit->TakeDamage(Dammage, Killable::DammageSource::Player);
-          if (unit->currentLife <= 0) ++kill;
-        }
+        if (Unit* unit = collider->gameObject().GetComponent<Unit>())
+          if (HitKills(*unit, Dammage)) ++kill;
       if (kill >= MaxKill) break;
     }
   }

@@ -44,7 +44,11 @@ void FireBall::OnTriggerBegin(const engine::TriggerContact& contact) {
   if (!contact.other->CompareTag(Tags::UNIT)) return;
   PlayOneOf(HitSFX);
   if (Killable* target = contact.other->GetComponent<Killable>())
-    if (target->TakeDamage(kDirectDammage, Killable::DammageSource::Player) && target->currentLife <= 0) Splash(at);
+    if (HitKills(*target, Dammage)) {
+      touched_ = target;
+      Splash(at);
+      touched_ = nullptr;
+    }
   Despawn();
 }
 
@@ -55,8 +59,9 @@ void FireBall::Splash(engine::Vec3 at) {
   for (size_t i = 0; i < found; ++i) {
     Killable* killable = hits()[i]->gameObject().GetComponent<Killable>();
     if (!killable) continue;
-    killable->TakeDamage(kSplashDammage, Killable::DammageSource::Player);
-    if (killable->currentLife <= 0) ReportSpellKills("SpellFireBall", 1);
+    // The touched invader lies in the splash too: the direct hit killed it, and it is reported here.
+    const bool touched = killable == touched_;
+    if (HitKills(*killable, SplashDammage) || touched) ReportSpellKills("SpellFireBall", 1);
   }
 }
 

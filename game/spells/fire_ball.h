@@ -1,8 +1,8 @@
 #pragma once
 // One fireball of the fireball volley: it waits Delay seconds on the spawn line, then flies along -z.
-// Touching something bursts an explosion there; touching an invader also hits it for 3 and, if that
-// kills it, splashes 1 damage on up to 10 colliders of LayerMask around the explosion, reporting each
-// kill, and the fireball returns to the pool. A fireball that meets no invader flies on until its
+// Touching something bursts an explosion there; touching an invader also hits it for Dammage and, if
+// that kills it, splashes SplashDammage on up to 10 colliders of LayerMask around the explosion,
+// reporting each kill, and the fireball returns to the pool. A fireball that meets no invader flies on until its
 // FlightTime runs out, well beyond the castle, and then returns to the pool unseen.
 #include <array>
 #include <cstdint>
@@ -22,12 +22,11 @@ class TypeRegistry;
 
 namespace game {
 
+class Killable;
 class ParticleEffect;
 
 class FireBall : public engine::Component {
  public:
-  static constexpr int kDirectDammage = 3;
-  static constexpr int kSplashDammage = 1;
   static constexpr int kMaxSplashTargets = 10;
 
   // ---- authored ------------------------------------------------------------------------------------
@@ -43,6 +42,8 @@ class FireBall : public engine::Component {
 
   // ---- set by the spell at spawn -------------------------------------------------------------------
   float Delay = 0;  // scaled seconds on the spawn line before it flies
+  int32_t Dammage = 3;        // to the invader it touches
+  int32_t SplashDammage = 1;  // to each one around, after a killing hit
 
   // Still, then AddVelocity after Delay seconds.
   void Go();
@@ -58,6 +59,7 @@ class FireBall : public engine::Component {
   void Splash(engine::Vec3 at);
 
   static inline engine::InContext<std::array<engine::Collider*, kMaxSplashTargets>> hits;  // reused by every fireball
+  Killable* touched_ = nullptr;  // during a splash: the invader whose death set it off
 };
 
 }  // namespace game

@@ -16,7 +16,8 @@ constexpr const char* kCannonTriggers[] = {"t_cannon0", "t_cannon1", "t_cannon2"
 
 }  // namespace
 
-void GunShots::Shoot(int bullets, float maxDelay) {
+void GunShots::Shoot(int bullets, float maxDelay, int damage) {
+  bulletDammage_ = damage;
   for (int i = 0; i < bullets; ++i)
     Invoke("SingleShot", engine::Random::Global().Range(0.0f, maxDelay) + kFirstShotDelay);
   Invoke("DespawnTrigger", maxDelay + kLeaveAfterLastShot);
@@ -27,7 +28,8 @@ void GunShots::SingleShot() {
   engine::GameObject* gun = static_cast<size_t>(muzzle) < _guns.size() ? _guns[static_cast<size_t>(muzzle)].Get() : nullptr;
   if (!gun) return;
   const engine::Transform& at = gun->transform();
-  if (_bullet) PoolManager::Spawn(*_bullet, at.Position());
+  if (_bullet)
+    if (Bullet* bullet = PoolManager::Spawn(*_bullet, at.Position())) bullet->Dammage = bulletDammage_;
   if (_muzzleFlash) PoolManager::Spawn(*_muzzleFlash, at.Position(), at.Rotation());
   if (_animator) _animator->SetTrigger(kCannonTriggers[muzzle]);
 }

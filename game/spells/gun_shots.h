@@ -24,8 +24,8 @@ class GunShots : public engine::Component {
   static constexpr float kLeaveAfterLastShot = 1.0f;
 
   // Schedules `bullets` single shots, each after a uniform draw in [0, maxDelay] plus the first-shot
-  // delay, and the leaving maxDelay + 1 seconds from now.
-  void Shoot(int bullets, float maxDelay);
+  // delay, and the leaving maxDelay + 1 seconds from now. Each bullet hits for `damage`.
+  void Shoot(int bullets, float maxDelay, int damage);
   // One bullet and a flash from a muzzle chosen uniformly.
   void SingleShot();
   // Starts the leaving animation.
@@ -42,6 +42,7 @@ class GunShots : public engine::Component {
   // The muzzles, exactly three (checked when the template loads).
   std::vector<engine::Ref<engine::GameObject>> _guns;
   engine::Ref<engine::Animator> _animator;
+  int bulletDammage_ = 1;
 };
 
 }  // namespace game

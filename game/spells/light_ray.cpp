@@ -23,14 +23,18 @@ const std::vector<engine::Collider*>& LightRay::CollidersInBand(engine::LayerMas
 engine::Routine LightRay::Strike() {
   co_await engine::Seconds{kStrikeDelay};
   if (GameSettings* settings = GameSettings::Instance()) {
+    int kills = 0;
     for (engine::Collider* collider : CollidersInBand(settings->UnitLayerMask)) {
       if (MaxKill < 1) break;
       Unit* unit = collider->gameObject().GetComponent<Unit>();
-      if (!unit || !unit->TakeDamage(Dammage, Killable::DammageSource::Player)) continue;
+      if (!unit) continue;
+      const bool wasStanding = unit->currentLife > 0;
+      if (!unit->TakeDamage(Dammage, Killable::DammageSource::Player)) continue;
       --MaxKill;
-      ReportSpellKills("SpellLightRay", 1);
+      if (wasStanding && unit->currentLife <= 0) ++kills;
       if (HitEffectPrefab) PoolManager::Spawn(*HitEffectPrefab, unit->transform().Position() + engine::Vec3{0, 1, 0});
     }
+    ReportSpellKills(SpellName(), kills);
   }
   co_await engine::Seconds{kLinger};
   Extension::Recycle(*this);

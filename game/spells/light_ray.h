@@ -1,8 +1,9 @@
 #pragma once
 // The band of light of the light-ray spell, across the whole field at one depth. 0.1 seconds after
 // each spawn it damages the invaders in its box (half-extents HitBox around it, not turned), in
-// query order, while MaxKill lasts: each invader it damages costs one of MaxKill and is reported as a
-// kill, whether it died or not. Two seconds later it returns to the pool.
+// query order, while MaxKill lasts: each invader it damages costs one of MaxKill. It then reports the
+// invaders its hits killed (0 included) once, under its own spell's name. Two seconds later it returns
+// to the pool.
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,8 @@ class LightRay : public engine::Component {
   void OnActivate() override;
 
  protected:
+  // The name its kills are reported under.
+  virtual const char* SpellName() const { return "SpellLightRay"; }
   // The colliders of `layers` in the ray's box, into the shared buffer.
   const std::vector<engine::Collider*>& CollidersInBand(engine::LayerMask layers);
 

@@ -49,7 +49,7 @@ void LightningBolt::Strike() {
     for (size_t i = 0; i < found; ++i) {
       engine::GameObject& target = hits()[i]->gameObject();
       if (Killable* killable = target.GetComponent<Killable>())
-        if (killable->TakeDamage(Dammage, Killable::DammageSource::Player) && killable->currentLife <= 0) ++kills;
+        if (HitKills(*killable, Dammage)) ++kills;
       if (HitEffectPrefab) PoolManager::Spawn(*HitEffectPrefab, target.transform().Position() + engine::Vec3{0, 1, 0});
     }
   }

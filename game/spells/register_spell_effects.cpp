@@ -63,11 +63,14 @@ void RegisterSpellClasses(engine::TypeRegistry& registry) {
   RegisterSpellClass<SpellFireBall>(registry, "SpellFireBall")
       .Stat("FireBallCount", &SpellFireBall::FireBallCount, {"Fire balls", "{0}"})
       .Field("FireBallPrefab", &SpellFireBall::FireBallPrefab)
-      .Field("MaxDelay", &SpellFireBall::MaxDelay);
+      .Field("MaxDelay", &SpellFireBall::MaxDelay)
+      .Stat("Dammage", &SpellFireBall::Dammage, damage)
+      .Stat("SplashDammage", &SpellFireBall::SplashDammage, {"Splash damage", "{0}"});
   RegisterSpellClass<SpellGunShots>(registry, "SpellGunShots")
       .Stat("Bullets", &SpellGunShots::Bullets, {"Gun shots", "{0}"})
       .Field("GunShots", &SpellGunShots::GunShots)
-      .Field("MaxDelay", &SpellGunShots::MaxDelay);
+      .Field("MaxDelay", &SpellGunShots::MaxDelay)
+      .Stat("Dammage", &SpellGunShots::Dammage, damage);
   RegisterSpellClass<SpellLightRay>(registry, "SpellLightRay")
       .Field("LightRay", &SpellLightRay::LightRay)
       .Stat("MaxKill", &SpellLightRay::MaxKill, maximumKills)
@@ -114,6 +117,8 @@ void RegisterSpellEffectTypes(engine::TypeRegistry& registry) {
       .Field("CastSFX", &FireBall::CastSFX)
       .Field("HitSFX", &FireBall::HitSFX)
       .Field("Delay", &FireBall::Delay)
+      .Field("Dammage", &FireBall::Dammage)
+      .Field("SplashDammage", &FireBall::SplashDammage)
       .Operation("Go", &FireBall::Go)
       .Operation("AddVelocity", &FireBall::AddVelocity)
       .Operation("Despawn", &FireBall::Despawn);
@@ -130,6 +135,7 @@ void RegisterSpellEffectTypes(engine::TypeRegistry& registry) {
       .Field("Speed", &Bullet::Speed)
       .Field("ContactLayers", &Bullet::ContactLayers)
       .Field("FlightTime", &Bullet::FlightTime)
+      .Field("Dammage", &Bullet::Dammage)
       .Field("_rigidbody", &Bullet::_rigidbody)
       .Field("_collider", &Bullet::_collider)
       .Operation("Despawn", &Bullet::Despawn);

@@ -15,6 +15,7 @@ void Spell::Activate(const GestureData&) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySPellsFX(SoundsFX[pick]);
   }
   Load = Cooldown * PlayerMeans::CooldownMultiplier();
+  ++castCount_;
 }
 
 engine::Vec3 Spell::GetPositionOnGround(engine::Vec2 screenPosition) {

@@ -34,6 +34,9 @@ class Spell : public engine::PolymorphicRecord {
   std::vector<engine::AudioClipPtr> SoundsFX;
 
   bool IsReady() const { return Load <= 0; }
+  // How many times the base step has run: a cast whose effect found nothing to act on (a strike on
+  // empty ground) leaves it as it was.
+  uint32_t CastCount() const { return castCount_; }
 
   // The cast. The base step plays one random clip of SoundsFX on the spells' channel (nothing when
   // the list is empty) and sets Load to Cooldown times the player's cooldown multiplier.
@@ -42,6 +45,9 @@ class Spell : public engine::PolymorphicRecord {
   // Where the ray from the main camera through a screen point (reference pixels) crosses the
   // horizontal plane at height 1 (world units). The origin when the scene has no camera.
   static engine::Vec3 GetPositionOnGround(engine::Vec2 screenPosition);
+
+ private:
+  uint32_t castCount_ = 0;
 };
 
 }  // namespace game

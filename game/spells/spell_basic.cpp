@@ -39,9 +39,11 @@ void SpellBasic::Activate(const GestureData& gesture) {
   if (!hit) return;
   Spell::Activate(gesture);
   Unit* unit = hit->collider->gameObject().GetComponent<Unit>();
-  if (!unit || !unit->TakeDamage(Dammage, Killable::DammageSource::Player)) return;
+  if (!unit) return;
+  const bool wasStanding = unit->currentLife > 0;
+  if (!unit->TakeDamage(Dammage, Killable::DammageSource::Player)) return;
   if (HitPrefab) PoolManager::Spawn(*HitPrefab, hit->point);
-  if (unit->currentLife <= 0) ReportSpellKills(SpellEntityKey, 1);
+  if (wasStanding && unit->currentLife <= 0) ReportSpellKills(SpellEntityKey, 1);
 }
 
 }  // namespace game

@@ -18,6 +18,8 @@ void SpellFireBall::SpawnFireBall(float delay) {
   FireBall* ball = PoolManager::Spawn(*FireBallPrefab, engine::Vec3{settings->XSpawn.Random(), kLaunchHeight, settings->ZSpawn});
   if (!ball) return;
   ball->Delay = delay;
+  ball->Dammage = Dammage;
+  ball->SplashDammage = SplashDammage;
   ball->Go();
 }
 

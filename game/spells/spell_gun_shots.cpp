@@ -12,7 +12,7 @@ void SpellGunShots::Activate(const GestureData& gesture) {
   if (!GunShots || !settings) return;
   const float x = GetPositionOnGround(gesture.BeginPosition).x;
   if (game::GunShots* battery = PoolManager::Spawn(*GunShots, engine::Vec3{x, kBatteryHeight, settings->ZSpawn}))
-    battery->Shoot(Bullets, MaxDelay);
+    battery->Shoot(Bullets, MaxDelay, Dammage);
 }
 
 }  // namespace game

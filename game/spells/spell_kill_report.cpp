@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/battlefield/killable.h"
 #include "game/spells/spells_controller.h"
 
 namespace game {
@@ -14,6 +15,11 @@ void ReportSpellKills(std::string_view spellEntityKey, int kills) {
   std::string& key = scratch();
   key.assign(spellEntityKey);
   if (SpellsController* controller = SpellsController::Instance()) controller->TriggerKillEvent(key, kills);
+}
+
+bool HitKills(Killable& target, int damage) {
+  const bool wasStanding = target.currentLife > 0;
+  return target.TakeDamage(damage, Killable::DammageSource::Player) && wasStanding && target.currentLife <= 0;
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ void SpellSnowStorm::Activate(const GestureData& gesture) {
   if (!modifiers) return;
   std::shared_ptr<SpeedGlobalModifier> slow = FreshModifier();
   slow->Duration = Duration;
-  slow->SpeedFactor = SlowPercent / 100.0f;
+  slow->SpeedFactor = 1 - std::clamp(SlowPercent, 0.0f, 100.0f) / 100.0f;
   modifiers->AddModifier(std::move(slow));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The snow storm: snow over the whole field and every invader slowed to SlowPercent of its speed for
-// Duration seconds (a battle-wide speed modifier). Where the gesture was does not matter.
+// The snow storm: snow over the whole field and every invader slowed by SlowPercent of its speed for
+// Duration seconds (a battle-wide speed modifier), the waves' clock with them. Where the gesture was
+// does not matter.
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,7 @@ class SpellSnowStorm : public Spell {
 
   engine::Ref<ParticleEffect> StormEffect;
   engine::Vec3 SpawnPosition;
-  float SlowPercent = 0;  // percent of their speed the invaders keep
+  float SlowPercent = 0;  // percent of their speed the invaders lose, 0 to 100
   float Duration = 0;     // scaled seconds
 
   void Activate(const GestureData& gesture) override;

@@ -120,11 +120,13 @@ void SpellsController::TryActivateSpell(int collection, const GestureData& gestu
   Spell* spell = activeSpells_[collection];
   if (!spell || !spell->IsReady()) {
     if (SpellSlot* slot = Slot(collection)) slot->Fail();
-    OnCastEvent().Raise({collection, true, activeEntities_[collection], ranks_[collection]});
+    OnCastEvent().Raise({collection, true, false, activeEntities_[collection], ranks_[collection]});
     return;
   }
+  const uint32_t casts = spell->CastCount();
   spell->Activate(gesture);
-  OnCastEvent().Raise({collection, false, activeEntities_[collection], ranks_[collection]});
+  const bool missed = spell->CastCount() == casts;
+  OnCastEvent().Raise({collection, false, missed, activeEntities_[collection], ranks_[collection]});
 }
 
 void SpellsController::TriggerKillEvent(const std::string& spellEntityKey, int kill) {

@@ -32,6 +32,8 @@ namespace game {
 struct CastReport {
   int collection = 0;
   bool refused = false;
+  // The spell was ready but its effect found nothing to act on: no cooldown, still ready.
+  bool missed = false;
   const SpellEntity* spell = nullptr;  // null when refused or when no spell is active there
   int rank = 0;
 };

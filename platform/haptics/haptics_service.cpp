@@ -14,7 +14,11 @@ const char* ToString(HapticPattern pattern) {
 }
 
 void LoggedHaptics::Vibrate(HapticPattern pattern) {
-  engine::Log("haptics: a phone would vibrate now ({}); this device cannot, so it is only logged", ToString(pattern));
+  bool& logged = logged_[static_cast<size_t>(pattern)];
+  if (logged) return;
+  logged = true;
+  engine::Log("haptics: a phone would vibrate now ({}); this device cannot, so it is logged once, not each time",
+              ToString(pattern));
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 // May call: the log.
 // Must not: save the switch: the player's vibration setting lives in the plain preference store, and
 // the game sets the switch from it.
+#include <array>
 #include <vector>
 
 namespace platform {
@@ -37,12 +38,17 @@ class HapticsService {
   bool enabled_;
 };
 
+// Logs the first vibration of each pattern, saying that later ones are not logged: a battle taps
+// hundreds of times, and the console is for what a tester needs to see.
 class LoggedHaptics final : public HapticsService {
  public:
   using HapticsService::HapticsService;
 
  protected:
   void Vibrate(HapticPattern pattern) override;
+
+ private:
+  std::array<bool, 3> logged_{};
 };
 
 class RecordingHaptics final : public HapticsService {

@@ -140,6 +140,7 @@ TEST_P(AlertMarker, AnExclamationForTheFirstInvaderASkullOnceFallenAndTheExclama
   RunSeconds(4.0f);
   game::GameManager::RaiseNewGame();
   Run(1);
+  EXPECT_FALSE(LookOf(*alert).shown) << "a new battle does not open with the skull of the last one";
   Held("Raider", 0.3f);
   RunSeconds(0.5f);
   look = LookOf(*alert);

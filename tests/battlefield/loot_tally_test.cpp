@@ -8,6 +8,7 @@
 #include "game/battlefield/coins_effect_manager.h"
 #include "game/progression/items/item_manager.h"
 #include "game/progression/player/player.h"
+#include "game/saved_state/vell_player_prefs.h"
 
 namespace battle::test {
 namespace {
@@ -30,6 +31,7 @@ class LootTallyTest : public BattleTest {
     potion->MultiplierType = game::PotionMultiplierType::GOLD;
     potion->MultiplierPercent = 50;
     items->CurrentActiveItems.emplace_back(potion.get());
+    game::VellPlayerPrefs::SetItemAmount("GoldPotion", 1);
     game::GameManager::RaiseNewGame();
   }
   game::Unit& LootedFootman() {

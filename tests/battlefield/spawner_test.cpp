@@ -5,6 +5,7 @@
 #include "tests/game_support/battle_fixture.h"
 #include "game/battlefield/ai_manager.h"
 #include "game/battlefield/boss_manager.h"
+#include "game/battlefield/invader_release.h"
 #include "game/battlefield/spawn.h"
 
 namespace battle::test {
@@ -83,6 +84,27 @@ TEST_F(SpawnerTest, ADisabledKindIsNeverReleasedAndNothingRunsOutsideABattle) {
   Timed(active);
   RunSeconds(2);
   EXPECT_TRUE(released.empty());
+}
+
+TEST_F(SpawnerTest, AnInvaderReleasedOutsideAWaveReportsItsDeathToNone) {
+  std::vector<int> reported;
+  game::Battlefield::Hooks().onUnitDie = [&reported](int key) { reported.push_back(key); };
+  // A footman of wave 4 dies and goes back to the pool; the timed spawner takes it out again.
+  game::Unit* pooled = game::ReleaseInvaderRandomly(*Template("Footman"), 4);
+  ASSERT_NE(pooled, nullptr);
+  pooled->ForceKill();
+  RunSeconds(pooled->RecycleTime + 0.5f);
+  ASSERT_FALSE(pooled->gameObject().ActiveSelf());
+  game::AiManager::SpawnConfig config;
+  config.UnitPrefab = Template("Footman");
+  config.SpawnRate = 100;
+  Timed(config);
+  Run(1);
+  ASSERT_EQ(released.size(), 2u);
+  ASSERT_TRUE(pooled->gameObject().ActiveSelf()) << "the pool gave the same footman again";
+  EXPECT_EQ(pooled->WaveIndex, game::Unit::kNoWave);
+  pooled->ForceKill();
+  EXPECT_EQ(reported, (std::vector<int>{4})) << "only its life in wave 4 reported";
 }
 
 TEST_F(SpawnerTest, BossesComeAfterTheirDelaysEachCountedFromThePreviousUntilTheBattleEnds) {

@@ -51,6 +51,21 @@ TEST_F(StormTest, TwoStormsOverlapThenEachExpires) {
   EXPECT_TRUE(game::GlobalModifierManager::GlobalModifiers().empty());
 }
 
+TEST_F(StormTest, TheClockLosesTheShareOfSpeedTheInvadersLose) {
+  game::Unit& unit = SpawnInvader("Footman", {100, 0, 100});
+  Run(1);
+  const float base = unit.currentSpeed();
+  for (float factor : {0.4f, 0.6f, 0.8f}) {
+    SCOPED_TRACE(factor);
+    Storm(1, factor);
+    Run(1);
+    EXPECT_FLOAT_EQ(unit.MoveAgent->Speed, base * factor);
+    EXPECT_FLOAT_EQ(waveSpeed, factor) << "one slow for both";
+    RunSeconds(1.1f);
+    EXPECT_FLOAT_EQ(waveSpeed, 1.0f);
+  }
+}
+
 TEST_F(StormTest, AnInvaderEnteringDuringAStormIsSlowedAtOnce) {
   Storm(5, 0.5f);
   game::Unit& late = SpawnInvader("Footman", {100, 0, 100});

@@ -1,5 +1,6 @@
 // Wave composition and release: the force budget spent kind by kind, the shared key counter of special
-// and dynamic waves, the limit on registered waves, the clock's head start and its slowing by storms.
+// and dynamic waves with every scripted wave coming in turn, waves that could release nothing never
+// registered, the limit on registered waves, the clock's head start and its slowing by storms.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -145,7 +146,7 @@ TEST_F(WaveTest, TheClockStartsAheadByTheMissionOrThePlayersLevel) {
   EXPECT_FLOAT_EQ(waves.realtimeSinceStartup(), 72);
 }
 
-TEST_F(WaveTest, ADynamicWaveTakesTheKeyOfTheSpecialWaveItReplaces) {
+TEST_F(WaveTest, AnEarlyDynamicWaveTakesTheNextKeyAndEverySpecialWaveStillComes) {
   PlayMission(1, {Stack("Footman", 1), Stack("Spearman", 2), Stack("Raider", 3)}, true);
   WaveManager& waves = Manager({Kind("Footman", 1)}, 1, 1);
   Run(2);
@@ -155,11 +156,40 @@ TEST_F(WaveTest, ADynamicWaveTakesTheKeyOfTheSpecialWaveItReplaces) {
   ASSERT_EQ(created.size(), 2u);
   EXPECT_EQ(created[1].kind, WaveManager::WaveKind::Dynamic);
   EXPECT_EQ(created[1].index, 1);
-  RunSeconds(1.1f);
-  ASSERT_EQ(created.size(), 3u);
+  RunSeconds(2.2f);
+  ASSERT_EQ(created.size(), 4u);
   EXPECT_EQ(created[2].kind, WaveManager::WaveKind::Special);
   EXPECT_EQ(created[2].index, 2);
-  EXPECT_EQ(created[2].count, 3) << "the raiders at key 2; the spearmen at key 1 never come";
+  EXPECT_EQ(created[2].count, 2) << "the spearmen, next in the script, under the next key";
+  EXPECT_EQ(created[3].kind, WaveManager::WaveKind::Special);
+  EXPECT_EQ(created[3].count, 3) << "then the raiders";
+  EXPECT_EQ(waves.specialWaveIndex(), 3);
+}
+
+TEST_F(WaveTest, AWaveWithNothingToReleaseIsNeverRegistered) {
+  struct Case {
+    const char* name;
+    std::vector<game::UnitStack> special;
+    float force;
+    bool spawnPoint;
+  };
+  const Case cases[] = {
+      {"a special wave of none", {Stack("Footman", 0)}, 1, true},
+      {"a special wave of no template", {{nullptr, 3, false}}, 1, true},
+      {"a dynamic wave of no force", {}, 0, true},
+      {"no spawn point", {Stack("Footman", 2)}, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    created.clear();
+    if (!c.spawnPoint) game::Spawn::spawns().clear();
+    PlayMission(1, c.special, c.special.empty());
+    WaveManager& waves = Manager({Kind("Footman", 1)}, c.force, 0.5f);
+    RunSeconds(2);
+    EXPECT_TRUE(created.empty());
+    EXPECT_TRUE(waves.Waves().empty()) << "nothing holds a place among MaxWaves";
+    waves.gameObject().SetActive(false);
+  }
 }
 
 TEST_F(WaveTest, AMissionThatForbidsDynamicWavesStopsWhenItsSpecialWavesRunOut) {

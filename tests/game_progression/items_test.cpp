@@ -83,7 +83,8 @@ TEST_F(Items, PotionsDescribeThemselvesByTypeAndSign) {
       {PotionMultiplierType::GOLD, 20, "+20%", "Give 20% extra gold for one game!"},
       {PotionMultiplierType::EXPERIENCE, 50, "+50%", "Give 50% extra experience for one game!"},
       {PotionMultiplierType::SCORE, 0, "0%", "Give 0% extra score for one game!"},
-      {PotionMultiplierType::COOLDOWN, -15, "-15%", "Reduce spell cooldown by -15% for one game!"},
+      {PotionMultiplierType::COOLDOWN, -15, "-15%", "Reduce spell cooldown by 15% for one game!"},
+      {PotionMultiplierType::COOLDOWN, 10, "+10%", "Increase spell cooldown by 10% for one game!"},
       {static_cast<PotionMultiplierType>(7), 10, "+10%", ""},
   };
   for (const Case& c : cases) {

@@ -38,6 +38,11 @@ class ProgressionWorld {
     return *potions.back();
   }
   void Choose(game::Item& item) { items->CurrentActiveItems.emplace_back(&item); }
+  // One more owned, then chosen: as the potion screen offers only what the player owns.
+  void OwnAndChoose(game::Item& item) {
+    items->AddItem(item);
+    Choose(item);
+  }
 
   platform::ObscuredPreferenceStore& obscured() { return *w.test.services.obscuredPrefs; }
 

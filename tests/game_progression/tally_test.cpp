@@ -34,7 +34,7 @@ TEST_F(Tally, EachMultiplierScalesItsOwnShareOfTheKill) {
   world.Start();
   for (const Case& c : cases) {
     world.items->CurrentActiveItems.clear();
-    world.Choose(world.Potion(c.name, c.type, c.percent));
+    world.OwnAndChoose(world.Potion(c.name, c.type, c.percent));
     GameManager::RaiseNewGame();
     world.player->AddScore(kill);
     EXPECT_FLOAT_EQ(world.player->Score, c.score) << c.name;
@@ -48,14 +48,30 @@ TEST_F(Tally, EachMultiplierScalesItsOwnShareOfTheKill) {
 TEST_F(Tally, PotionsOfOneTypeAddUpAndOtherItemsCountForNothing) {
   struct Trinket : game::Item {} trinket;
   world.Start();
-  world.Choose(world.Potion("a", PotionMultiplierType::GOLD, 50));
-  world.Choose(world.Potion("b", PotionMultiplierType::GOLD, 25));
-  world.Choose(trinket);
+  world.OwnAndChoose(world.Potion("a", PotionMultiplierType::GOLD, 50));
+  world.OwnAndChoose(world.Potion("b", PotionMultiplierType::GOLD, 25));
+  world.OwnAndChoose(trinket);
   const game::Player::Bonus bonus = world.player->InitBonus();
   EXPECT_FLOAT_EQ(bonus.Gold, 1.75f);
   EXPECT_FLOAT_EQ(bonus.Score, 1);
   EXPECT_FLOAT_EQ(bonus.Exp, 1);
   EXPECT_FLOAT_EQ(bonus.Cooldown, 1);
+}
+
+TEST_F(Tally, APotionUsedUpGivesTheNextBattleNothing) {
+  world.Start();
+  game::PotionMultiplierItem& gold = world.Potion("GoldPotion", PotionMultiplierType::GOLD, 50);
+  world.OwnAndChoose(gold);
+  // Retry and Next start the next battle with the same choice and no visit to the potion screen.
+  const float expected[] = {4.5f, 3, 3};
+  for (float goldForTheKill : expected) {
+    GameManager::RaiseNewGame();
+    world.player->AddScore(kill);
+    EXPECT_FLOAT_EQ(world.player->GoldsWin, goldForTheKill);
+    GameManager::RaiseGameOver();
+  }
+  EXPECT_EQ(world.items->GetItemCount(gold), 0);
+  EXPECT_FLOAT_EQ(world.player->InitBonus().Gold, 1) << "a choice with none left is worth nothing";
 }
 
 TEST_F(Tally, NothingIsCreditedOutsideABattle) {
@@ -74,7 +90,7 @@ TEST_F(Tally, ANewGameClearsTheTallyAndRecomputesTheBonus) {
   GameManager::RaiseNewGame();
   world.player->AddScore(kill);
   world.player->RewardGoldsWin = 40;
-  world.Choose(world.Potion("gold", PotionMultiplierType::GOLD, 100));
+  world.OwnAndChoose(world.Potion("gold", PotionMultiplierType::GOLD, 100));
   GameManager::RaiseNewGame();
   EXPECT_EQ(world.player->Kill, 0);
   EXPECT_FLOAT_EQ(world.player->Score, 0);

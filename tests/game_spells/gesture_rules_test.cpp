@@ -115,6 +115,26 @@ TEST(Gestures, AFingerRestingAtTheRadiusIsAPressAndJustBeyondIsNot) {
   }
 }
 
+TEST(Gestures, AFingerTremblingInPlaceIsAPressAndOneMovingOnIsNot) {
+  struct Case {
+    float step;  // pixels moved back and forth each frame
+    bool press;
+  } const cases[] = {{1, true}, {3, true}, {6, true}, {12, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    GestureRig rig;
+    rig.fingers.Down(0, {500, 500});
+    for (int frame = 1; frame <= 40; ++frame) {
+      rig.Frame();
+      rig.fingers.Down(0, {500 + (frame % 2 == 1 ? c.step : 0), 500});
+    }
+    if (c.press)
+      EXPECT_THAT(Describe(rig.seen), ElementsAre("1:Stationary:Up (500,500)->(0,0)"));
+    else
+      EXPECT_THAT(rig.seen, IsEmpty()) << "a finger moving every frame is not at rest";
+  }
+}
+
 TEST(Gestures, AFingerThatWanderedAndRestsIsJudgedAsASwipeWhenItLifts) {
   GestureRig rig;
   rig.Stroke(0, {540, 1500}, {540, 1100}, 0.2f, false);

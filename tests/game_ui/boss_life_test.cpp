@@ -1,5 +1,6 @@
-// The boss's life bar: asked for 3 s after the giant spawns, filled from empty to full once in, moved
-// towards the boss's life share at each hit from wherever the bar stands, and sent out by Clear.
+// The boss's life bar: asked for 3 s after the giant spawns, filled from empty to the boss's life share
+// once in (hits taken before count), moved towards the share at each hit from wherever the bar stands,
+// sent out by Clear, and never brought in by a request left over from a battle that has ended.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
@@ -76,11 +77,37 @@ TEST_F(BossLifeTest, TwoHitsWithinHalfASecondMoveOnFromWhereTheFirstHadBroughtTh
   EXPECT_FALSE(bar->gameObject().ActiveSelf());
 }
 
-TEST_F(BossLifeTest, HitsWhileTheBarIsHiddenAreNotShown) {
-  boss->currentLife = 10;
-  bar->BossTakeDammage(*boss);
-  EXPECT_FALSE(bar->_boss);
-  EXPECT_FALSE(bar->gameObject().ActiveSelf());
+TEST_F(BossLifeTest, HitsTakenBeforeTheBarCameInAreShownOnceItIsIn) {
+  struct Case {
+    int lifeLeft;
+    float filled;
+  } const cases[] = {{100, 1}, {40, 0.4f}, {0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lifeLeft);
+    bar->Clear();
+    Seconds(0.5f);
+    boss->currentLife = 100;
+    bar->GoInDelayed(3);
+    if (c.lifeLeft < 100) {
+      boss->currentLife = c.lifeLeft;
+      bar->BossTakeDammage(*boss);
+    }
+    EXPECT_FALSE(bar->gameObject().ActiveSelf()) << "a hit does not bring the bar in";
+    Seconds(3.5f + 3);
+    ASSERT_TRUE(bar->gameObject().ActiveSelf());
+    EXPECT_NEAR(Fill(), c.filled, 0.02f) << "filled to the life left, not to full";
+  }
+}
+
+TEST_F(BossLifeTest, TheGameOverCancelsAComingInStillPending) {
+  bar->GoInDelayed(3);
+  Seconds(1);
+  game::GameManager::RaiseGameOver();
+  Seconds(3);
+  EXPECT_FALSE(bar->gameObject().ActiveSelf()) << "not on the results screen";
+  game::GameManager::RaiseNewGame();
+  Seconds(3);
+  EXPECT_FALSE(bar->gameObject().ActiveSelf()) << "nor in the next battle";
 }
 
 }  // namespace

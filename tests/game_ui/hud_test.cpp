@@ -126,7 +126,8 @@ class SpellSlotTest : public ScreenTest {
     root.AddComponent<engine::RectTransform>();
     slot = &root.AddComponent<game::UiSpellSlot>();
     slot->icon = &Element("Icon", &root).AddComponent<engine::Image>();
-    Element("Frame", &root).AddComponent<engine::Image>();
+    frame = &Element("Frame", &root).AddComponent<engine::Image>();
+    frame->color = kFrameColour;
     slot->cooldown = &Element("Cooldown", &root).AddComponent<engine::Image>();
     slot->_animator = &Animate(root, "SpellSlot");
     fails_ = engine::Animator::AnyTriggerSet().Listen([this](const engine::Animator&, std::string_view name) {
@@ -135,23 +136,35 @@ class SpellSlotTest : public ScreenTest {
     game::GameManager::State() = game::GameState::PLAY;
     root.SetActive(true);
   }
+  // The slot frame's colour as the HUD's template authors it.
+  static constexpr engine::Color kFrameColour{0x26 / 255.0f, 0x32 / 255.0f, 0x4A / 255.0f, 0xE8 / 255.0f};
   game::UiSpellSlot* slot = nullptr;
+  engine::Image* frame = nullptr;
   int shakes = 0;
   engine::Subscription fails_;
 };
 
-TEST_F(SpellSlotTest, NoShakeInTheFirstTwoSecondsThenOnceForTwoRefusalsWithinThreeQuarters) {
-  Seconds(1);
+TEST_F(SpellSlotTest, TheFirstRefusalShakesThenOnceForTwoRefusalsWithinThreeQuarters) {
+  Seconds(0.1f);
   slot->Fail();
-  EXPECT_EQ(shakes, 0);
-  Seconds(1.1f);
-  slot->Fail();
+  EXPECT_EQ(shakes, 1) << "a tap right after the battle starts is told it was refused";
   Seconds(0.5f);
   slot->Fail();
   EXPECT_EQ(shakes, 1);
   Seconds(0.3f);
   slot->Fail();
   EXPECT_EQ(shakes, 2);
+}
+
+TEST_F(SpellSlotTest, AfterAShakeTheFrameWearsItsOwnColourAgain) {
+  Seconds(0.1f);
+  slot->Fail();
+  Seconds(0.1f);
+  EXPECT_NE(frame->color.g, kFrameColour.g) << "the shake tints the frame";
+  Seconds(1);
+  EXPECT_NEAR(frame->color.r, kFrameColour.r, 0.01f);
+  EXPECT_NEAR(frame->color.g, kFrameColour.g, 0.01f);
+  EXPECT_NEAR(frame->color.b, kFrameColour.b, 0.01f);
 }
 
 TEST_F(SpellSlotTest, TheCooldownFillIsThePartStillLoading) {

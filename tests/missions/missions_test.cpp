@@ -7,6 +7,7 @@
 
 #include "app/common/game_wiring.h"
 #include "engine/core/reflection.h"
+#include "game/battlefield/killable.h"
 #include "game/core/game_manager.h"
 #include "game/missions/levels_manager.h"
 #include "game/missions/register_missions.h"
@@ -126,6 +127,31 @@ TEST_F(MissionsTest, AScoreMissionEndsOnTheFrameTheScoreIsReached) {
   env.Step(1);
   EXPECT_EQ(GameManager::State(), game::GameState::GAME_OVER);
   EXPECT_TRUE(missions->IsSuccess);
+}
+
+TEST_F(MissionsTest, AWinningKillEndsTheBattleInItsOwnFrameWithEveryDeathOfThatFrameCredited) {
+  game::Level& level = missions->Levels.emplace_back(Mission(9, true, false, false));
+  level.Kill = 2;
+  missions->SetCurrentLevel(missions->FindLevel(9));
+  // Invaders come into the battle after the managers, so their late steps run after the manager's.
+  std::vector<game::Killable*> invaders;
+  for (int i = 0; i < 2; ++i) {
+    engine::GameObject& o = env.Dormant("Invader");
+    game::Killable& k = o.AddComponent<game::Killable>();
+    k.HasLoot = true;
+    k.Loot = {5, 1, 1};
+    o.SetActive(true);
+    invaders.push_back(&k);
+  }
+  GameManager::RaiseNewGame();
+  for (game::Killable* k : invaders) k->Respawned();
+  env.Step(1);
+  for (game::Killable* k : invaders) ASSERT_TRUE(k->TakeDamage(100, game::Killable::DammageSource::Player));
+  env.Step(1);
+  EXPECT_EQ(GameManager::State(), game::GameState::GAME_OVER) << "judged after the frame's deaths";
+  EXPECT_TRUE(missions->IsSuccess);
+  EXPECT_EQ(player->Kill, 2) << "both deaths of the winning frame credited";
+  EXPECT_FLOAT_EQ(player->Score, 10);
 }
 
 TEST_F(MissionsTest, AFailedMissionSavesNoStarsAndUnlocksNothing) {

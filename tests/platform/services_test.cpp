@@ -140,4 +140,15 @@ TEST(LoggedHaptics, LogsWhatAPhoneWouldPlayOnlyWhileOn) {
   EXPECT_FALSE(log.Contains(engine::LogSeverity::Log, "failure"));
 }
 
+TEST(LoggedHaptics, EachPatternIsLoggedOnceHoweverOftenItPlays) {
+  platform_test::LogCapture log;
+  platform::LoggedHaptics haptics(true);
+  for (int kill = 0; kill < 300; ++kill) haptics.LightImpact();
+  haptics.Success();
+  haptics.Success();
+  EXPECT_EQ(log.Count(engine::LogSeverity::Log), 2) << "one line for the taps, one for the success";
+  EXPECT_TRUE(log.Contains(engine::LogSeverity::Log, "light impact"));
+  EXPECT_TRUE(log.Contains(engine::LogSeverity::Log, "success"));
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/effects/line_renderer.h"
@@ -131,6 +133,39 @@ TEST_F(SceneRenderTest, WithoutAMainCameraOnlyTheSkyIsDrawnAndThatIsSaidOnce) {
   camera->gameObject().tag = kMainCameraTag;
   Render();
   EXPECT_EQ(frame.meshes.size(), 1u + kPartsPerFigure);
+}
+
+// A scene that takes a few frames to build and brings nothing.
+class SlowScenes : public SceneSource, public SceneBuilder {
+ public:
+  int SceneIndex(const std::string&) const override { return 1; }
+  std::string SceneName(int) const override { return "Field"; }
+  std::unique_ptr<SceneBuilder> BeginScene(const std::string&) override { return std::make_unique<SlowScenes>(); }
+  bool Step(World&, int, int) override { return ++steps_ >= 5; }
+  float Progress() const override { return static_cast<float>(steps_) / 5; }
+
+ private:
+  int steps_ = 0;
+};
+
+TEST_F(SceneRenderTest, NoCameraWhileAScenesIsStillLoadingIsNotWarnedOf) {
+  testsupport::LogCapture log;
+  camera->gameObject().tag = "Untagged";
+  SlowScenes scenes;
+  world.SetSceneSource(&scenes);
+  ASSERT_NE(world.LoadSceneAsync("Field", SceneLoadMode::Additive), nullptr);
+  for (int frame = 0; frame < 3; ++frame) {
+    world.Step(1.0f / 60);
+    Render();
+  }
+  EXPECT_TRUE(log.Texts(LogSeverity::Warning).empty()) << "the camera may come with the scene still loading";
+  for (int frame = 0; frame < 10; ++frame) {
+    world.Step(1.0f / 60);
+    Render();
+  }
+  ASSERT_FALSE(world.LoadingScenes());
+  EXPECT_EQ(log.Texts(LogSeverity::Warning).size(), 1u) << "every scene is in and none brought a camera";
+  world.SetSceneSource(nullptr);
 }
 
 TEST_F(SceneRenderTest, ParticlesAndLocalLinesAreDrawnWhereTheirObjectsAre) {

@@ -1,6 +1,7 @@
 // The balance that matters most, end to end through skelvane-sim (scripts/balance.sh writes the whole
 // table): the first mission is lost by a player who never touches the screen and won with every
-// star by the bot, which plays through gestures only; in survival the bot holds out far longer.
+// star by the bot, which plays through gestures only; in survival the bot holds out far longer; and
+// every spell that deals damage kills in a crowd of Footmen from its first rank.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,6 +47,32 @@ TEST(Balance, TheBotOutlastsTheIdlePlayerInSurvival) {
   EXPECT_EQ(bot.summary["result"], "lost") << "survival ends only with the King";
   EXPECT_GT(bot.summary["game_time"].get<double>(), 2 * idle.summary["game_time"].get<double>());
   EXPECT_GT(bot.summary["kills"].get<int>(), 5 * idle.summary["kills"].get<int>());
+}
+
+TEST(Balance, EveryDamagingSpellKillsInACrowdOfFootmenAtItsFirstRank) {
+  testsupport::TempFolder folder;
+  std::string crowd;
+  for (int t = 1; t < 40; t += 10) crowd += Json{{"t", t}, {"spawn", "Footman"}, {"count", 12}}.dump() + "\n";
+  const auto input = folder.Write("crowd.jsonl", crowd);
+  struct Case {
+    const char* spell;
+    const char* reportedAs;
+  } const cases[] = {{"Strike", "Strike"},           {"FallingStar", "SpellFallingStar"},
+                     {"LightRay", "SpellLightRay"},   {"DivineLight", "SpellDivineLight"},
+                     {"LightningBolt", "SpellLightningBolt"}, {"FireBall", "SpellFireBall"},
+                     {"GunShots", "SpellGunShots"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spell);
+    const testsupport::SimOutput run = testsupport::RunSim(
+        {{"--survival", "--unlock-all", "--seed", "3", "--max-seconds", "40", "--player", "bot", "--active", c.spell,
+          "--rank", std::string(c.spell) + "=1", "--input", input.string()}});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    int casts = 0, kills = 0;
+    for (const Json& cast : run.Events("cast")) casts += cast["spell"] == c.spell ? 1 : 0;
+    for (const Json& report : run.Events("kill_report")) kills += report["spell"] == c.reportedAs ? report["kills"].get<int>() : 0;
+    EXPECT_GT(casts, 0);
+    EXPECT_GT(kills, 0) << "over " << casts << " casts";
+  }
 }
 
 // The bot makes its gestures from the scene's thresholds, not from figures of its own: with a swipe

@@ -127,6 +127,13 @@ TEST(BattleScreens, MissionOneWonByTheBotIsCountedUpTappedThroughAndNextReturnsT
   EXPECT_FALSE(tapped.IsShown("Canvas/GameOverPanel"));
   EXPECT_EQ(next.summary["mission"], 1);
   EXPECT_EQ(next.summary["result"], "won");
+  size_t firstBattleKills = 0;
+  for (const Json& e : next.trace) {
+    if (e["ev"] == "game_over") break;
+    if (e["ev"] == "loot") ++firstBattleKills;
+  }
+  EXPECT_GT(firstBattleKills, 0u);
+  EXPECT_EQ(next.summary["kills"], firstBattleKills) << "the kills beside the score are the same battle's";
 }
 
 TEST(BattleScreens, ALostMissionShowsTheDefeatOnlyAndTheExtraBonusIsGrantedOnceThenRetryBriefsItAgain) {

@@ -1,8 +1,10 @@
 // Missions end to end through skelvane-sim: which battles a save folder may play, the waves and quest
-// in the trace, and a won mission's unlocking, reward flag and stars carried to the next run.
+// in the trace, a won mission's unlocking, reward flag and stars carried to the next run, and the
+// mission lists refused at load.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,42 @@ TEST(MissionBattle, AWonMissionUnlocksTheNextOnceRewardsAndSavesItsStars) {
   const testsupport::SimOutput again = testsupport::RunSim({{"--mission", "1", "--max-seconds", "30"}, content.Path(), save.Path()});
   for (const Json& w : again.Events("save"))
     EXPECT_NE(w["key"], "LevelRewarded_1") << "the first completion is rewarded once";
+}
+
+// A mission list that would be met at its first frame, or could not be told apart, is refused at load.
+TEST(MissionList, AGoalThatIsMetAtOnceOrANumberListedTwiceIsAContentError) {
+  struct Case {
+    const char* name;
+    std::function<void(Json& levels)> change;
+    const char* field;
+  } const cases[] = {
+      {"no goal set", [](Json& levels) { levels[0].erase("Kill"); }, "LevelsManager.Levels[0].Kill"},
+      {"a score goal of 0",
+       [](Json& levels) {
+         levels[1]["K"] = false;
+         levels[1]["S"] = true;
+         levels[1]["Score"] = 0;
+       },
+       "LevelsManager.Levels[1].Score"},
+      {"a mission number twice", [](Json& levels) { levels[2]["index"] = levels[0]["index"]; }, "LevelsManager.Levels[2].index"},
+      {"a scripted wave of none",
+       [](Json& levels) { levels[0]["SpecialWaves"][0]["Count"] = 0; },
+       "LevelsManager.Levels[0].SpecialWaves[0].Count"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::ContentCopy content;
+    content.Edit("scenes/Game.json", [&c](Json& scene) {
+      for (Json& object : scene["objects"])
+        for (Json& component : object["components"])
+          if (component["type"] == "LevelsManager") c.change(component["Levels"]);
+    });
+    const testsupport::SimOutput run = testsupport::RunSim({{"--mission", "1", "--max-seconds", "5"}, content.Path(), {}});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("Game.json"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.field), std::string::npos) << run.err;
+    EXPECT_TRUE(run.Events("game_over").empty());
+  }
 }
 
 }  // namespace

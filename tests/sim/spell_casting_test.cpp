@@ -1,6 +1,6 @@
 // Casting end to end through skelvane-sim: scripted gestures reach the trace as the recogniser judged
-// them, each bound gesture tries its collection, one refused while its spell cools down, and a swipe up
-// or a two-finger tap tries nothing.
+// them, each bound gesture tries its collection, one refused while its spell cools down, a strike on
+// empty ground misses and stays ready, and a swipe up or a two-finger tap tries nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,6 +49,22 @@ TEST(CastingEndToEnd, GesturesAreTracedAndOnlyBoundOnesTryTheirCollection) {
     if (e["ev"] == "cast_refused" || e["ev"] == "cast") tried.push_back(e["collection"]);
   EXPECT_EQ(tried, (std::vector<int>{0, 2, 3}));
   EXPECT_TRUE(run.Events("cast").empty());
+}
+
+TEST(CastingEndToEnd, AStrikeOnEmptyGroundIsTracedAsMissedAndTheSpellStaysReady) {
+  testsupport::TempFolder folder;
+  // The sky at the top of the screen: no invader under the finger, twice, once the strike is ready.
+  const auto input = folder.Write("input.jsonl", Lines({{{"t", 2.5}, {"gesture", "tap"}, {"fingers", 1}, {"at", {540, 1880}}},
+                                                        {{"t", 2.8}, {"gesture", "tap"}, {"fingers", 1}, {"at", {540, 1880}}}}));
+  const testsupport::SimOutput run =
+      testsupport::RunSim({{"--survival", "--unlock-all", "--max-seconds", "3", "--player", "script", "--input", input.string()}});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(run.Events("cast").empty());
+  EXPECT_TRUE(run.Events("cast_refused").empty()) << "still ready for the second tap";
+  const auto missed = run.Events("cast_missed");
+  ASSERT_EQ(missed.size(), 2u);
+  EXPECT_EQ(missed[0]["collection"], 0);
+  EXPECT_EQ(missed[0]["spell"], "Strike");
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ struct PathCase {
   double castAt;         // just after the rank's cooldown, counted from the battle's start
   std::function<Json()> gesture;
   int life = 0;  // the crowd's life when not as authored
+  // Its shots fly the whole length of the field, so a wave's invader in the same column may fall too.
+  bool reachesTheWaves = false;
 };
 
 class SpellPaths : public ::testing::TestWithParam<PathCase> {};
@@ -91,8 +93,10 @@ TEST_P(SpellPaths, AGestureAfterTheCooldownKillsInTheSpellsPathAndTheSameOneBefo
   for (const Json& e : run.Events("death"))
     if (e["source"] == "Player") {
       EXPECT_GE(e["t"].get<double>(), cast) << "only the spell deals the player's damage";
-      EXPECT_EQ(e["template"], c.invader) << "the crowd in the path, not a wave's invader elsewhere";
-      ++slain;
+      if (!c.reachesTheWaves) {
+        EXPECT_EQ(e["template"], c.invader) << "the crowd in the path, not a wave's invader elsewhere";
+      }
+      if (e["template"] == c.invader) ++slain;
     }
   EXPECT_GE(slain, 1) << "the spell kills in its path";
   EXPECT_GE(reportedKills, 1);
@@ -113,10 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A swipe down from the middle gate strikes the column its invaders walk down.
         PathCase{"BoltOnASwipeDown", 2, "LightningBolt", "SpellLightningBolt", "Footman", 5.5,
                  [] { return Swipe(1, {0, 1, kSpawnLine - 2}, {0, 1, kSpawnLine - 30}); }},
-        // Two fingers swiping down set the battery on the spawn line over the middle gate. A bullet
-        // takes one life and the shots are spread over three muzzles, so the crowd comes worn down.
+        // Two fingers swiping down set the battery on the spawn line over the middle gate.
         PathCase{"BatteryOnATwoFingerSwipeDown", 3, "GunShots", "SpellGunShots", "Footman", 10.5,
-                 [] { return Swipe(2, {0, 1, kSpawnLine - 2}, {0, 1, kSpawnLine - 30}); }, 3}),
+                 [] { return Swipe(2, {0, 1, kSpawnLine - 2}, {0, 1, kSpawnLine - 30}); }, 0, true}),
     [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -38,7 +38,7 @@ class RayTest : public SpellField {
   game::LightRay* SpawnedRay() { return world().FindFirst<game::LightRay>(); }
 };
 
-TEST_F(RayTest, TheFirstMaxKillInvadersOfTheBandAreHitAndEachCountsAsAKill) {
+TEST_F(RayTest, TheFirstMaxKillInvadersOfTheBandAreHitAndOnlyTheDeadCountAsKills) {
   std::vector<game::Unit*> band;
   for (int i = 0; i < 5; ++i) band.push_back(&Invader("Giant", {-12.0f + 6.0f * static_cast<float>(i), 0, 20}));
   game::Unit& outside = Invader("Footman", {0, 0, 26});
@@ -53,8 +53,20 @@ TEST_F(RayTest, TheFirstMaxKillInvadersOfTheBandAreHitAndEachCountsAsAKill) {
   EXPECT_EQ(band[3]->currentLife, full);
   EXPECT_EQ(band[4]->currentLife, full);
   EXPECT_EQ(outside.currentLife, outside.MaximumLife());
-  EXPECT_THAT(reports, ElementsAre(KillReport{"SpellLightRay", 1}, KillReport{"SpellLightRay", 1},
-                                   KillReport{"SpellLightRay", 1}));
+  EXPECT_THAT(reports, ElementsAre(KillReport{"SpellLightRay", 0})) << "damaged is not killed";
+  RunSeconds(2.1f);
+  EXPECT_EQ(game::PoolManager::ParkedCount("LightRay"), 1u);
+}
+
+TEST_F(RayTest, TheBandReportsTheInvadersItKilledOnce) {
+  Invader("Raider", {-6, 0, 20}, 7);
+  Invader("Raider", {6, 0, 20}, 7);
+  Invader("Giant", {0, 0, 20});
+  Run(1);
+  game::SpellLightRay spell = Ray(3, 7);
+  spell.Activate(GestureAt({0, 1, 20}, game::SwipeDirection::Left));
+  Run(7);
+  EXPECT_THAT(reports, ElementsAre(KillReport{"SpellLightRay", 2}));
   RunSeconds(2.1f);
   EXPECT_EQ(game::PoolManager::ParkedCount("LightRay"), 1u);
 }
@@ -116,7 +128,7 @@ TEST_F(RayTest, DivineLightHealsTheGuardsOfItsBandAFrameAfterItsSpawnAndStrikesA
   EXPECT_EQ(footman.currentLife, footman.MaximumLife()) << "the light has not struck yet";
   Run(6);
   EXPECT_EQ(footman.currentLife, footman.MaximumLife() - 5);
-  EXPECT_THAT(reports, ElementsAre(KillReport{"SpellLightRay", 1})) << "reported as the light ray's";
+  EXPECT_THAT(reports, ElementsAre(KillReport{"SpellDivineLight", 0})) << "under its own name, killing none";
 }
 
 // ---- the lightning bolt ---------------------------------------------------------------------------
@@ -243,7 +255,7 @@ TEST_F(SpellField, ASnowStormSlowsForItsDurationAndSnowsForTenSecondsLess) {
   ASSERT_EQ(game::GlobalModifierManager::GlobalModifiers().size(), 1u);
   auto* slow = dynamic_cast<game::SpeedGlobalModifier*>(game::GlobalModifierManager::GlobalModifiers()[0].get());
   ASSERT_NE(slow, nullptr);
-  EXPECT_FLOAT_EQ(slow->SpeedFactor, 0.3f);
+  EXPECT_FLOAT_EQ(slow->SpeedFactor, 0.7f) << "30% slower";
   EXPECT_FLOAT_EQ(slow->Duration, 15);
   game::ParticleEffect* storm = world().FindFirst<game::ParticleEffect>();
   ASSERT_NE(storm, nullptr);

@@ -88,6 +88,19 @@ TEST_F(StarTest, TheBlastStopsOnceMaxKillInvadersHaveDied) {
   EXPECT_THAT(reports, ElementsAre(KillReport{"SpellFallingStar", 2}));
 }
 
+TEST_F(StarTest, AnInvaderStruckDownEarlierInTheFrameIsNotKilledAgain) {
+  game::Unit& fallen = Invader("Raider", {0, 0, 20}, 5);
+  game::Unit& standing = Invader("Raider", {0.5f, 0, 21}, 5);
+  Run(1);
+  StarAt({0, 0, 20}, 10, 3, 4).Hit();
+  EXPECT_THAT(reports, ElementsAre(KillReport{"SpellFallingStar", 2}));
+  // A second star in the same frame, before the late step lays them down: both already dead.
+  StarAt({0, 0, 20}, 10, 3, 4).Hit();
+  EXPECT_THAT(reports, ElementsAre(KillReport{"SpellFallingStar", 2}, KillReport{"SpellFallingStar", 0}));
+  EXPECT_TRUE(fallen.IsAlive) << "still to die in the late step";
+  EXPECT_TRUE(standing.IsAlive);
+}
+
 TEST_F(StarTest, AStarThatKillsNobodyStillReportsNone) {
   Invader("Footman", {0, 0, 20});
   Run(1);
@@ -243,6 +256,33 @@ TEST_F(GunShotsTest, ABulletStopsAtItsFirstInvaderHitsItOnceAndReportsTheKill) {
   EXPECT_EQ(game::PoolManager::ParkedCount("Bullet"), 0u);
   RunSeconds(1.3f);
   EXPECT_EQ(game::PoolManager::ParkedCount("Bullet"), 1u) << "back in the pool two seconds after the hit";
+}
+
+TEST_F(GunShotsTest, AGuardInTheWayStopsABulletAndIsNotHurt) {
+  game::Guard& guard = PlaceGuard({0, 0, 10});
+  Run(1);
+  const int life = guard.currentLife;
+  game::Bullet* bullet = game::PoolManager::Spawn(Template<game::Bullet>("Bullet"), engine::Vec3{0, 1.5f, 16});
+  ASSERT_NE(bullet, nullptr);
+  RunSeconds(1);
+  EXPECT_GT(bullet->transform().Position().z, 10) << "stopped at the Guard's reach, not flown through";
+  EXPECT_EQ(guard.currentLife, life);
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(FireBallTest, ARanksDamageIsWhatItsFireballsHitFor) {
+  game::Unit& target = Invader("Footman", {0, 0, 20}, 30);
+  game::Unit& beside = Invader("Raider", {1.0f, 0, 19.6f}, 18);
+  Run(1);
+  game::FireBall* ball = game::PoolManager::Spawn(Template<game::FireBall>("FireBall"), engine::Vec3{0, 1.5f, 23});
+  ball->Dammage = 30;
+  ball->SplashDammage = 10;
+  ball->Delay = 0;
+  ball->Go();
+  RunSeconds(1);
+  EXPECT_LE(target.currentLife, 0);
+  EXPECT_EQ(beside.currentLife, 8);
+  EXPECT_THAT(reports, ElementsAre(KillReport{"SpellFireBall", 1}));
 }
 
 }  // namespace

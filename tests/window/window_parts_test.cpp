@@ -93,6 +93,31 @@ TEST_F(WindowInput, ATapWithinOneFrameBeginsAndEndsAndTheNextPressIsANewTouch) {
   EXPECT_EQ(second.GetTouch(1).position, (Vec2{300, 400}));
 }
 
+TEST_F(WindowInput, AQuickFlickBeginsWhereTheFingerLandedNotWhereItsFirstMotionTookIt) {
+  struct Case {
+    const char* name;
+    bool liftsInTheSameFrame;
+  } const cases[] = {{"still down", false}, {"lifted within the frame", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Input& first = Frame([&c](ScreenContacts& d) {
+      d.Press(0, {540, 1400});
+      d.Move(0, {540, 1000});
+      if (c.liftsInTheSameFrame) d.Release(0, {540, 1000});
+    });
+    ASSERT_EQ(first.TouchCount(), 1);
+    EXPECT_EQ(first.GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(first.GetTouch(0).position, (Vec2{540, 1400}));
+    const Input& next = Frame([&c](ScreenContacts& d) {
+      if (!c.liftsInTheSameFrame) d.Release(0, {540, 1000});
+    });
+    ASSERT_EQ(next.TouchCount(), 1);
+    EXPECT_EQ(next.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(next.GetTouch(0).position, (Vec2{540, 1000})) << "400 px travelled: a swipe, not a tap";
+    Frame([](ScreenContacts&) {});
+  }
+}
+
 TEST_F(WindowInput, TwoFingersMoveAndFocusLossCancelsThem) {
   Frame([](ScreenContacts& d) {
     d.Press(1, {500, 500});

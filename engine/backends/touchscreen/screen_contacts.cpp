@@ -27,7 +27,7 @@ void ScreenContacts::Press(int fingerId, Vec2 position) {
     c->position = position;
     return;
   }
-  contacts.push_back({fingerId, nextIdentity_++, position, true, true, false});
+  contacts.push_back({fingerId, nextIdentity_++, position, position, true, true, false});
 }
 
 void ScreenContacts::Move(int fingerId, Vec2 position) {

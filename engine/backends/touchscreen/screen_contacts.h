@@ -24,6 +24,7 @@ struct ScreenContact {
   int fingerId = 0;        // the front end's name for the finger, while it touches
   int64_t identity = 0;    // the engine's, for the whole of this contact
   Vec2 position;
+  Vec2 downPosition;       // where it touched down
   bool began = false;      // touched down during this frame
   bool down = true;        // still touching at the end of the frame; false once lifted or cancelled
   bool cancelled = false;  // taken away by the system (the window lost focus) rather than lifted

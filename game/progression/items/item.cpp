@@ -27,7 +27,10 @@ std::string PotionMultiplierItem::GetRewardDescription() const {
     case PotionMultiplierType::SCORE:
       return fmt::format("Give {}% extra {} for one game!", MultiplierPercent, Lower(ToString(MultiplierType)));
     case PotionMultiplierType::COOLDOWN:
-      return fmt::format("Reduce spell cooldown by {}% for one game!", MultiplierPercent);
+      // The percentage is the change of the cooldown (negative shortens it); the text says which way
+      // in words, so the number is its size.
+      if (MultiplierPercent > 0) return fmt::format("Increase spell cooldown by {}% for one game!", MultiplierPercent);
+      return fmt::format("Reduce spell cooldown by {}% for one game!", -static_cast<int64_t>(MultiplierPercent));
   }
   return {};
 }

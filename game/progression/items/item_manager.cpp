@@ -6,7 +6,6 @@
 #include "engine/core/content_library.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "game/core/game_manager.h"
 #include "game/saved_state/vell_player_prefs.h"
 
 namespace game {
@@ -68,14 +67,20 @@ Item* ItemManager::GetRetentionReward() const {
   return RetentionRewardItems[static_cast<size_t>(engine::Random::Global().Range(0, count))].Get();
 }
 
-void ItemManager::OnCreate() {
-  Singleton::OnCreate();
-  onNewGame_ = GameManager::OnNewGameEvent().Listen([this] { OnNewGame(); });
-}
+void ItemManager::OnCreate() { Singleton::OnCreate(); }
 
-void ItemManager::OnNewGame() {
-  for (const engine::Ref<Item>& chosen : CurrentActiveItems)
-    if (const Item* item = chosen.Get()) UseItem(*item);
+std::vector<const Item*> ItemManager::DrinkChosenItems() {
+  std::vector<const Item*> drunk;
+  for (const engine::Ref<Item>& chosen : CurrentActiveItems) {
+    const Item* item = chosen.Get();
+    if (!item) continue;
+    engine::Log("{} used", item->name);
+    const int32_t owned = GetItemCount(*item);
+    if (owned < 1) continue;
+    VellPlayerPrefs::SetItemAmount(item->name, owned - 1);
+    drunk.push_back(item);
+  }
+  return drunk;
 }
 
 }  // namespace game

@@ -2,11 +2,11 @@
 // ===== Gold, items and potions ====================================================================
 // ItemManager keeps the player's possessions in the saved state: the gold balance ("Item_GOLD") and
 // how many of each catalogue item the player owns ("Item_{name}"). It announces every change of the
-// gold balance, and consumes the potions chosen for a battle when that battle starts.
+// gold balance, and drinks the potions chosen for a battle when the tally asks at that battle's start.
 //
 // Owns: the catalogue (the authored list, or every item of the "Items" folder when none is set), the
 // daily-gift candidates, the items chosen for the next battle (CurrentActiveItems).
-// May call: the saved state, the game flow's new-game event, the game's random source.
+// May call: the saved state, the game's random source.
 // Must not: refuse a spending (callers check the balance first), or let the balance leave
 // [0, 2147483647]. Main thread only.
 // ===================================================================================================
@@ -51,6 +51,11 @@ class ItemManager : public Singleton<ItemManager> {
   void AddItem(const Item& item);
   // One fewer, when at least one is owned; otherwise nothing.
   void UseItem(const Item& item);
+  // A battle starts: one of each chosen item the player still owns is used, and those are returned.
+  // A choice with none left stays chosen (the potion screen may be skipped) but gives the battle
+  // nothing. Called by the tally at each new game, so the battle's multipliers come from exactly what
+  // was drunk, whatever order the new-game subscribers run in.
+  std::vector<const Item*> DrinkChosenItems();
   // How many of the item the player owns.
   int32_t GetItemCount(const Item& item) const;
   // The catalogue's potions of that type, in catalogue order.
@@ -69,11 +74,9 @@ class ItemManager : public Singleton<ItemManager> {
 
  private:
   friend void RegisterItemTypes(engine::TypeRegistry&);
-  void OnNewGame();
 
   std::vector<engine::Ref<Item>> items;
   std::vector<engine::Ref<Item>> RetentionRewardItems;
-  engine::Subscription onNewGame_;
 };
 
 }  // namespace game

@@ -61,11 +61,17 @@ Player::Bonus Player::CurrentBonus() {
 }
 
 Player::Bonus Player::InitBonus() const {
+  std::vector<const Item*> owned;
+  if (const ItemManager* items = ItemManager::Instance())
+    for (const engine::Ref<Item>& chosen : items->CurrentActiveItems)
+      if (const Item* item = chosen.Get(); item && items->GetItemCount(*item) >= 1) owned.push_back(item);
+  return BonusOf(owned);
+}
+
+Player::Bonus Player::BonusOf(const std::vector<const Item*>& potions) {
   Bonus bonus = Bonus::Default();
-  const ItemManager* items = ItemManager::Instance();
-  if (!items) return bonus;
-  for (const engine::Ref<Item>& chosen : items->CurrentActiveItems) {
-    const auto* potion = dynamic_cast<const PotionMultiplierItem*>(chosen.Get());
+  for (const Item* item : potions) {
+    const auto* potion = dynamic_cast<const PotionMultiplierItem*>(item);
     if (!potion) continue;
     const float change = potion->multiplierPercent01();
     switch (potion->MultiplierType) {
@@ -81,7 +87,8 @@ Player::Bonus Player::InitBonus() const {
 // ---- the game flow ----------------------------------------------------------------------------------
 
 void Player::NewGame() {
-  currentBonus = InitBonus();
+  ItemManager* items = ItemManager::Instance();
+  currentBonus = BonusOf(items ? items->DrinkChosenItems() : std::vector<const Item*>{});
   Score = 0;
   ExperienceWin = 0;
   GoldsWin = 0;

@@ -14,12 +14,14 @@
 // Must not: credit anything outside a battle, or bank a battle twice. Main thread only.
 // ===================================================================================================
 #include <optional>
+#include <vector>
 
 #include "engine/core/context.h"
 #include "engine/core/event.h"
 #include "engine/core/subscription.h"
 #include "game/core/loot.h"
 #include "game/core/singleton.h"
+#include "game/progression/items/item.h"
 #include "game/progression/player/vell_player_level.h"
 #include "platform/obscured/obscured_value.h"
 
@@ -69,9 +71,11 @@ class Player : public Singleton<Player> {
   // Experience granted outside a kill (the rewarded-ad bonus): levels up and saves, unless the level
   // is at its maximum.
   void AddExperience(int exp);
-  // The battle's multipliers, computed from the chosen potions on first need.
+  // The battle's multipliers: from the potions drunk at its start, or before any battle from those
+  // InitBonus counts.
   Bonus CurrentBonus();
-  // 1 plus the chosen potions' percentages of each type over 100.
+  // 1 plus, for each type, the percentages over 100 of the chosen potions the player owns (a choice
+  // with none left gives nothing).
   Bonus InitBonus() const;
 
   void OnCreate() override;
@@ -79,6 +83,7 @@ class Player : public Singleton<Player> {
  private:
   void NewGame();
   void GameOver();
+  static Bonus BonusOf(const std::vector<const Item*>& potions);
 
   std::optional<Bonus> currentBonus;
   // Set at game over, cleared at new game: a second game over in one battle banks nothing more.

@@ -1,5 +1,7 @@
 #include "game/ui/battle/ui_boss_life.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "game/core/game_manager.h"
 
@@ -9,11 +11,16 @@ void UiBossLife::OnCreate() {
   // Hidden from the start whatever the content says: it exists only while a boss is on the field.
   UiPanel<UiBossLife>::OnCreate();
   onNewGame_ = GameManager::OnNewGameEvent().Listen([this] { Clear(); });
+  // A boss released late in a battle must not come in on the results screen, or in the next battle.
+  onGameOver_ = GameManager::OnGameOverEvent().Listen([this] { CancelInvoke(GO_IN); });
   gameObject().SetActive(false);
 }
 
 // Its own work only: the registration stays for the next bar of the scene.
-void UiBossLife::OnDestroy() { onNewGame_.Reset(); }
+void UiBossLife::OnDestroy() {
+  onNewGame_.Reset();
+  onGameOver_.Reset();
+}
 
 void UiBossLife::SetFill(float fill) {
   if (engine::GameObject* bar = _lifeBar.Get()) bar->transform().localScale = {fill, 1, 0};
@@ -27,21 +34,32 @@ void UiBossLife::GoIn() {
 void UiBossLife::InEvent() {
   UiPanel<UiBossLife>::InEvent();
   _currentProgress = 0;
-  MoveTo(1, 2.5f);
+  // Filled to the life the boss still has: hits taken before the bar came in count.
+  const Unit* boss = _boss.Get();
+  MoveTo(boss ? LifeShare(*boss) : 1, 2.5f);
 }
 
 void UiBossLife::BossTakeDammage(Unit& boss) {
-  if (!gameObject().ActiveInHierarchy()) return;
+  if (!gameObject().ActiveInHierarchy()) {
+    // Not shown yet, but remembered for the filling when the bar comes in.
+    _boss = &boss;
+    return;
+  }
   if (!_boss) {
     _boss = &boss;
     _currentProgress = 1;
   }
+  MoveTo(LifeShare(boss));
+}
+
+float UiBossLife::LifeShare(const Unit& boss) {
   const float full = static_cast<float>(boss.MaximumLife());
-  MoveTo(full > 0 ? static_cast<float>(boss.currentLife) / full : 0);
+  return full > 0 ? std::clamp(static_cast<float>(boss.currentLife) / full, 0.0f, 1.0f) : 0;
 }
 
 void UiBossLife::Clear() {
   _boss.Reset();
+  CancelInvoke(GO_IN);
   StopRoutine(movement_);
   GoOut();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The boss's life bar. Starts hidden; the giant asks for it 3 s after it (re)spawns. Coming in, the
-// bar is empty and fills to full over 2.5 s; each hit moves it towards the boss's life share over
-// `_duration`, from wherever the last movement had brought it. A new game or the giant's death sends
-// it out. All movement in scaled time.
+// bar is empty and fills over 2.5 s to the boss's life share (full unless it was hit before the bar
+// came in); each hit moves it towards the share over `_duration`, from wherever the last movement had
+// brought it. A new game or the giant's death sends it out; the game over cancels a coming-in still
+// pending. All movement in scaled time.
 #include <optional>
 
 #include "engine/core/object.h"
@@ -32,9 +33,11 @@ class UiBossLife : public UiPanel<UiBossLife> {
   void MoveTo(float target, std::optional<float> duration = std::nullopt);
   engine::Routine CountTo(float target, float duration);
   void SetFill(float fill);
+  static float LifeShare(const Unit& boss);
 
   engine::RoutineHandle movement_;
   engine::Subscription onNewGame_;
+  engine::Subscription onGameOver_;
 };
 
 }  // namespace game

@@ -35,7 +35,9 @@ void UiSpellSlot::Fail() {
 
 void UiSpellSlot::OnActivate() {
   _state = State::Cooldown;
-  _failInterval = 2;
+  // No guard at the start: a tap while every spell is still loading is the first refusal a new player
+  // meets, and must be seen.
+  _failInterval = 0;
 }
 
 void UiSpellSlot::OnUpdate() {
