@@ -31,7 +31,7 @@ async function measure(server, deviceScaleFactor) {
   try {
     const page = await context.newPage();
     await page.addInitScript(countFrames);
-    await openGame(context, server, ['--survival']);
+    await openGame(context, server, ['--survival', '--unlock-all']);
     await page.waitForTimeout(warmup * 1000);
     const from = await sample(page);
     await page.waitForTimeout(seconds * 1000);
