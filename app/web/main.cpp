@@ -32,9 +32,11 @@
 #include "engine/backends/web/lasting_storage.h"
 #include "engine/backends/web/web_audio_device.h"
 #include "engine/backends/web/web_canvas.h"
+#include "engine/input/screen.h"
 #include "engine/render/font_atlas.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/scene_render/scene_frame_builder.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_frame_builder.h"
 #include "engine/ui/sprite_catalogue.h"
 
@@ -85,6 +87,17 @@ void Stop(int status) {
   emscripten_force_exit(status);
 }
 
+// The game's screen is the canvas's shape, whatever the screen's (a tablet turned on its side too):
+// the camera frames the field wider or taller, and the interface keeps clear of notches and
+// rounded corners while the battlefield goes under them.
+void FitGameToCanvas() {
+  const engine::Vec2 reference = page.canvas->ReferenceSize();
+  engine::Screen::SetReferenceSize(reference);
+  engine::Vec2 safeMin, safeMax;
+  page.canvas->SafeArea(safeMin, safeMax);
+  engine::Canvas::SetScreen({reference, {safeMin, safeMax}});
+}
+
 // One frame of the page; kPlaysOn, or the status the page stops with.
 constexpr int kPlaysOn = -1;
 int PlayFrame() {
@@ -98,10 +111,13 @@ int PlayFrame() {
       application && !page.options.offline)
     application->SetInternetReachability(engine::BrowserIsOnline() ? platform::NetworkReachability::ViaLocalAreaNetwork
                                                                    : platform::NetworkReachability::NotReachable);
+  if (events.reshaped) FitGameToCanvas();
 
   const double nowMs = emscripten_get_now();
   const float step = page.lastFrameMs == 0 ? static_cast<float>(page.options.dt)
                                            : std::min(static_cast<float>((nowMs - page.lastFrameMs) / 1000.0), kLongestStep);
+  // The gap of a hidden page is no frame's drawing time.
+  if (page.lastFrameMs != 0 && !events.visible) page.canvas->FrameTook((nowMs - page.lastFrameMs) / 1000.0);
   page.lastFrameMs = nowMs;
   // Until the player's first touch the browser holds the sound back; meanwhile the game mixes its
   // own sound and drops it, so clips still end when they would have been heard to end.
@@ -118,6 +134,8 @@ int PlayFrame() {
   page.renderer->BeginFrame();
   page.renderer->Submit(page.frame);
   engine::lasting_storage::WriteBackIfChanged(kSaveFolder);
+  // For whoever measures the page: game time, which falls behind real time when frames run long.
+  EM_ASM({ Module.gameSeconds = $0; }, page.host->world().time().time);
   if (page.options.maxSecondsGiven && page.host->world().time().time >= page.options.maxSeconds)
     return static_cast<int>(app::ExitStatus::Completed);
   return kPlaysOn;
@@ -133,6 +151,7 @@ void Frame() {
 int Start() {
   page.host = std::make_unique<app::GameHost>(page.options);
   page.host->Prepare();
+  FitGameToCanvas();
   page.trace.SetClock(&page.host->world().time());
   page.script = std::make_unique<app::GameInputScript>(*page.host);
   if (!page.options.inputFile.empty()) {
@@ -200,7 +219,7 @@ int Run(int argc, char** argv) {
   page.canvas = engine::WebCanvas::Open(
       {static_cast<float>(page.options.screenWidth), static_cast<float>(page.options.screenHeight)}, error);
   if (!page.canvas) return CannotRun(error);
-  // The game's reference screen is the page's shape: the whole of a tall phone is drawn on.
+  // The game's reference screen is the page's shape: the whole of any screen is drawn on.
   page.options.screenWidth = static_cast<int>(page.canvas->ReferenceSize().x);
   page.options.screenHeight = static_cast<int>(page.canvas->ReferenceSize().y);
   page.atlas = engine::FontAtlas::Bake(engine::DefaultFontAtlasSettings(), error);

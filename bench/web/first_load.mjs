@@ -11,7 +11,7 @@ const loads = Number(process.argv[process.argv.indexOf('--loads') + 1]) || 5;
 const folder = process.env.SKELVANE_PAGE_DIR;
 const budget = 5 * 1024 * 1024;
 
-const files = readdirSync(folder).filter((f) => /\.(html|js|wasm|data)$/.test(f)).sort();
+const files = readdirSync(folder).filter((f) => /\.(html|js|wasm|data|webmanifest|png)$/.test(f)).sort();
 const sizes = Object.fromEntries(files.map((f) => {
   const bytes = readFileSync(join(folder, f));
   return [f, { raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length }];

@@ -45,14 +45,16 @@ TEST(ScreenMapping, HighDensityWindowsMapPointsThroughTheirPixels) {
   EXPECT_NEAR(r.y, 1440, 1e-3f);
 }
 
-TEST(ScreenMapping, FillingReferenceGrowsTallerForTallSurfacesOnly) {
+TEST(ScreenMapping, FillingReferenceTakesTheSurfacesShapeWithNoBars) {
   struct Case {
     Vec2 surface, reference;
   };
   for (const Case& c : {Case{{390, 844}, {1080, 2337}},   // a tall phone: no bars
                         Case{{1170, 2532}, {1080, 2337}}, // the same phone in device pixels
                         Case{{540, 960}, kReference},     // the reference's own shape
-                        Case{{1920, 1080}, kReference},   // landscape: bars at the sides
+                        Case{{1920, 1080}, {3413, 1920}}, // landscape: wider
+                        Case{{1180, 820}, {2763, 1920}},  // a landscape tablet
+                        Case{{820, 1180}, {1334, 1920}},  // the same tablet upright
                         Case{{0, 0}, kReference}}) {
     const Vec2 r = ScreenMapping::FillingReference(c.surface, kReference);
     EXPECT_EQ(r.x, c.reference.x) << c.surface.x << "x" << c.surface.y;
@@ -60,8 +62,9 @@ TEST(ScreenMapping, FillingReferenceGrowsTallerForTallSurfacesOnly) {
     ScreenMapping screen;
     screen.Update(static_cast<int>(c.surface.x), static_cast<int>(c.surface.y), static_cast<int>(c.surface.x),
                   static_cast<int>(c.surface.y), r);
-    if (r.y > kReference.y) {
-      EXPECT_EQ(screen.Viewport(), (PixelRect{0, 0, static_cast<int>(c.surface.x), static_cast<int>(c.surface.y)}));
+    if (c.surface.x > 0) {
+      EXPECT_EQ(screen.Viewport(), (PixelRect{0, 0, static_cast<int>(c.surface.x), static_cast<int>(c.surface.y)}))
+          << c.surface.x << "x" << c.surface.y;
     }
   }
 }

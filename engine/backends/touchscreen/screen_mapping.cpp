@@ -29,9 +29,10 @@ Vec2 ScreenMapping::WindowToReference(Vec2 windowPoint) const {
 }
 
 Vec2 ScreenMapping::FillingReference(Vec2 surface, Vec2 base) {
-  if (surface.x <= 0 || surface.y <= 0 || surface.y * base.x <= base.y * surface.x) return base;
+  if (surface.x <= 0 || surface.y <= 0) return base;
   // Whole reference pixels, so positions and layouts stay on the same grid as the base.
-  return {base.x, std::round(base.x * surface.y / surface.x)};
+  if (surface.y * base.x > base.y * surface.x) return {base.x, std::round(base.x * surface.y / surface.x)};
+  return {std::round(base.y * surface.x / surface.y), base.y};
 }
 
 }  // namespace engine

@@ -26,9 +26,9 @@ class ScreenMapping {
   // positions on the bars are clamped to the nearest edge of the reference screen.
   Vec2 WindowToReference(Vec2 windowPoint) const;
 
-  // The reference screen for a surface of `surface`'s shape: `base` made taller to the surface's
-  // aspect when the surface is taller than `base` (a tall phone), so the whole surface is drawn on;
-  // `base` itself when the surface is wider (a landscape desktop browser, which then has bars).
+  // The reference screen for a surface of `surface`'s shape, so the whole surface is drawn on: `base`
+  // made taller to the surface's aspect when the surface is taller than `base` (a tall phone), wider
+  // when it is wider (a tablet, a landscape screen). The camera then frames the field taller or wider.
   static Vec2 FillingReference(Vec2 surface, Vec2 base);
 
  private:

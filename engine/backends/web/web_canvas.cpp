@@ -1,11 +1,23 @@
 #include "engine/backends/web/web_canvas.h"
 
+#include <emscripten/em_js.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
+
+// The page's safe-area insets in CSS pixels (top, right, bottom, left), as the padding of its
+// #safe-area element; none where the page has no such element.
+EM_JS(void, ReadSafeAreaInsets, (double* insets), {
+  var probe = document.getElementById('safe-area');
+  var style = probe ? getComputedStyle(probe) : {};
+  var sides = [style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft];
+  for (var i = 0; i < 4; ++i) HEAPF64[(insets >> 3) + i] = parseFloat(sides[i]) || 0;
+});
 
 }  // namespace
 
@@ -26,11 +38,7 @@ std::unique_ptr<WebCanvas> WebCanvas::Open(Vec2 base, std::string& error) {
   }
   emscripten_webgl_make_context_current(canvas->context_);
 
-  double cssWidth = 0, cssHeight = 0;
-  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-  const Vec2 reference = ScreenMapping::FillingReference(
-      {static_cast<float>(cssWidth), static_cast<float>(cssHeight)}, base);
-  canvas->screen_.Update(1, 1, 1, 1, reference);
+  canvas->base_ = base;
   canvas->UpdateSize();
 
   WebCanvas* self = canvas.get();
@@ -53,20 +61,44 @@ WebCanvas::~WebCanvas() {
   if (context_ > 0) emscripten_webgl_destroy_context(context_);
 }
 
-void WebCanvas::UpdateSize() {
-  double cssWidth = 0, cssHeight = 0;
-  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-  const double ratio = emscripten_get_device_pixel_ratio();
-  const int pixelWidth = static_cast<int>(std::lround(cssWidth * ratio));
-  const int pixelHeight = static_cast<int>(std::lround(cssHeight * ratio));
+bool WebCanvas::UpdateSize() {
+  emscripten_get_element_css_size(kCanvas, &cssWidth_, &cssHeight_);
+  const Vec2 before = screen_.ReferenceSize();
+  screen_.Update(1, 1, 1, 1, ScreenMapping::FillingReference({static_cast<float>(cssWidth_), static_cast<float>(cssHeight_)}, base_));
+  resolution_.Fit({static_cast<float>(cssWidth_), static_cast<float>(cssHeight_)},
+                  static_cast<float>(emscripten_get_device_pixel_ratio()), screen_.ReferenceSize());
+  ResizeBuffer();
+  return screen_.ReferenceSize() != before;
+}
+
+void WebCanvas::ResizeBuffer() {
+  const double density = resolution_.Density();
+  const int pixelWidth = std::max(1, static_cast<int>(std::lround(cssWidth_ * density)));
+  const int pixelHeight = std::max(1, static_cast<int>(std::lround(cssHeight_ * density)));
   emscripten_set_canvas_element_size(kCanvas, pixelWidth, pixelHeight);
-  screen_.Update(static_cast<int>(std::lround(cssWidth)), static_cast<int>(std::lround(cssHeight)), pixelWidth,
+  screen_.Update(static_cast<int>(std::lround(cssWidth_)), static_cast<int>(std::lround(cssHeight_)), pixelWidth,
                  pixelHeight, screen_.ReferenceSize());
+}
+
+void WebCanvas::FrameTook(double seconds) {
+  if (resolution_.FrameTook(seconds)) ResizeBuffer();
+}
+
+void WebCanvas::SafeArea(Vec2& min, Vec2& max) const {
+  double insets[4] = {};
+  ReadSafeAreaInsets(insets);
+  const Vec2 reference = screen_.ReferenceSize();
+  const auto toReference = [&](double cssPixels, double cssSize, float referenceSize) {
+    return cssSize > 0 ? static_cast<float>(cssPixels / cssSize) * referenceSize : 0.0f;
+  };
+  min = {toReference(insets[3], cssWidth_, reference.x), toReference(insets[2], cssHeight_, reference.y)};
+  max = {reference.x - toReference(insets[1], cssWidth_, reference.x),
+         reference.y - toReference(insets[0], cssHeight_, reference.y)};
 }
 
 void WebCanvas::PollEvents(PageEvents& events, ScreenContacts& input) {
   if (resized_) {
-    UpdateSize();
+    pending_.reshaped = UpdateSize();
     resized_ = false;
   }
   input.BeginFrame();

@@ -4,7 +4,8 @@
 // its touches and the page's visibility.
 //
 // Owns: the context (current for the page's whole life), the drawing buffer's size (the canvas's CSS
-// size times the device pixel ratio, followed on every resize), the fit of the reference screen into
+// size times a density no higher than the device pixel ratio, drawing_resolution.h, followed on every
+// resize and as frames run long or short), the fit of the reference screen into
 // it (screen_mapping.h) and the translation of touch events into ScreenContacts (several fingers, ids
 // as phones give them, touch_fingers.h). Touches on the canvas are not passed on to the page, so the
 // browser neither scrolls nor zooms under the player's fingers.
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/touchscreen/drawing_resolution.h"
 #include "engine/backends/touchscreen/screen_contacts.h"
 #include "engine/backends/touchscreen/screen_mapping.h"
 #include "engine/backends/touchscreen/touch_fingers.h"
@@ -34,13 +36,14 @@ struct PageEvents {
   bool hidden = false;   // the page went to the background (another tab, the phone's home screen)
   bool visible = false;  // and is in front again (after `hidden` when both happened)
   bool touched = false;  // a finger lifted: a user gesture, after which the browser lets sound start
+  bool reshaped = false; // the reference screen changed shape with the canvas (a turned tablet)
 };
 
 class WebCanvas {
  public:
-  // Makes the context on "#canvas". The reference screen is `base` grown to the canvas's shape as it
-  // is now (ScreenMapping::FillingReference) and stays that for the page's life; later resizes fit it
-  // into the canvas. None, with `error`, if the browser has no WebGL 2.
+  // Makes the context on "#canvas". The reference screen is `base` grown to the canvas's shape
+  // (ScreenMapping::FillingReference), again at each resize, so there are never bars. None, with
+  // `error`, if the browser has no WebGL 2.
   static std::unique_ptr<WebCanvas> Open(Vec2 base, std::string& error);
   WebCanvas(const WebCanvas&) = delete;
   WebCanvas& operator=(const WebCanvas&) = delete;
@@ -48,7 +51,13 @@ class WebCanvas {
 
   // Starts `input`'s frame and applies every event queued since the last call.
   void PollEvents(PageEvents& events, ScreenContacts& input);
+  // The last frame took `seconds` from the one before; the buffer shrinks or grows when frames keep
+  // running long or short. Touches are mapped from the canvas's points, whatever its buffer holds.
+  void FrameTook(double seconds);
   const ScreenMapping& Screen() const { return screen_; }
+  // The part of the reference screen clear of notches and rounded corners (the browser's safe-area
+  // insets), from its bottom-left corner to its top-right one.
+  void SafeArea(Vec2& min, Vec2& max) const;
   Vec2 ReferenceSize() const { return screen_.ReferenceSize(); }
 
  private:
@@ -60,13 +69,17 @@ class WebCanvas {
   };
 
   WebCanvas() = default;
-  void UpdateSize();
+  bool UpdateSize();  // true when the reference screen changed shape
+  void ResizeBuffer();
   static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
   static EM_BOOL OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
   static EM_BOOL OnResize(int type, const EmscriptenUiEvent* event, void* self);
 
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
+  Vec2 base_;
   ScreenMapping screen_;
+  DrawingResolution resolution_;
+  double cssWidth_ = 1, cssHeight_ = 1;
   TouchFingers fingers_;
   std::vector<QueuedTouch> touches_;
   PageEvents pending_;

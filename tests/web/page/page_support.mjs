@@ -19,9 +19,10 @@ const chromiumOptions = {
   args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--ignore-gpu-blocklist'],
 };
 
-export async function serve() {
+// The built page, or the page in `folder`, on a loopback server.
+export async function serve(folder = process.env.SKELVANE_PAGE_DIR) {
   const server = spawn('node', [join(process.env.SKELVANE_SOURCE_DIR, 'scripts/web/static-server.mjs'),
-                               process.env.SKELVANE_PAGE_DIR, '127.0.0.1', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+                               folder, '127.0.0.1', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
   const [line] = await once(createInterface({ input: server.stdout }), 'line');
   return { url: line.replace(/^serving /, ''), close: () => server.kill() };
 }
@@ -32,14 +33,14 @@ export async function serve() {
 export const safety = 120000;
 
 // A fresh browser with its own storage, or one on `profile` (a folder), which keeps IndexedDB when
-// the browser is closed and started again.
-export async function launch(profile) {
+// the browser is closed and started again; `device` changes the phone's screen.
+export async function launch(profile, device = {}) {
   let context;
   if (profile) {
-    context = await chromium.launchPersistentContext(profile, { ...chromiumOptions, ...phone });
+    context = await chromium.launchPersistentContext(profile, { ...chromiumOptions, ...phone, ...device });
   } else {
     const browser = await chromium.launch(chromiumOptions);
-    context = await browser.newContext(phone);
+    context = await browser.newContext({ ...phone, ...device });
     context.on('close', () => browser.close());
   }
   context.setDefaultTimeout(safety);
@@ -64,15 +65,17 @@ export async function output(page) {
   return page.evaluate(() => Module.output.join('\n'));
 }
 
-// The first trace event `predicate` accepts, once it has come: the page's output is read again
-// each time it has grown.
-export async function waitForTrace(page, predicate) {
+// The first trace event `predicate` accepts, after the first `skipped` events, once it has come: the
+// page's output is read again each time it has grown.
+export async function waitForTrace(page, predicate, skipped = 0) {
   const deadline = Date.now() + safety;
-  for (let seen = 0; ;) {
+  for (let seen = 0, events = 0; ;) {
     const lines = await page.evaluate((from) => Module.output.slice(from), seen);
     seen += lines.length;
-    const found = lines.filter((l) => l.startsWith('{')).map((l) => JSON.parse(l)).find(predicate);
-    if (found) return found;
+    for (const line of lines.filter((l) => l.startsWith('{'))) {
+      const event = JSON.parse(line);
+      if (events++ >= skipped && predicate(event)) return event;
+    }
     try {
       await page.waitForFunction((n) => Module.output.length > n, seen, { timeout: Math.max(1, deadline - Date.now()) });
     } catch (e) {
@@ -90,8 +93,8 @@ export async function frames(page, count) {
   }), count);
 }
 
-// Touch events as the touch screen sends them; `points` are the fingers still touching after a
-// start or move (each {x, y, id} in CSS pixels), and those left touching after an end.
+// Touch events as the touch screen sends them, each point {x, y, id} in CSS pixels: a start or a move
+// lists every finger touching after it; an end lists the fingers that lift (none: all of them).
 export async function touches(page) {
   const cdp = await page.context().newCDPSession(page);
   const send = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
