@@ -54,76 +54,74 @@ class FileBuilder : public LoadContext {
   GameObject* templateRoot = nullptr;
   std::vector<std::unique_ptr<GameObject>>* templateStorage = nullptr;
 
-  GameObject& Build(const json& entry, Transform* parent, const std::string& parentPath) {
-    std::string name = entry.is_object() && entry.contains("name") && entry["name"].is_string()
-                           ? entry["name"].get<std::string>()
+  GameObject& Build(const json& value, Transform* parent, const std::string& parentPath) {
+    // The name is looked at before the entry is checked: a refusal names the object when it can.
+    std::string name = value.is_object() && value.contains("name") && value["name"].is_string()
+                           ? value["name"].get<std::string>()
                            : std::string();
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     object_ = path.empty() ? "<unnamed>" : path;
-    if (!entry.is_object()) Fail("", "expected an object, got " + JsonKind(entry));
+    Entry(value).ExpectObject();
+    if (auto given = Entry(value).Optional("name")) given->Text(true);
     static const char* kKeys[] = {"name", "tag", "layer", "active", "position", "rotation",
                                   "scale", "components", "children", "template"};
-    for (const auto& item : entry.items())
-      if (std::find(std::begin(kKeys), std::end(kKeys), item.key()) == std::end(kKeys)) Fail(item.key(), "unknown object entry");
+    for (const auto& item : value.items())
+      if (std::find(std::begin(kKeys), std::end(kKeys), item.key()) == std::end(kKeys))
+        Entry(value).FailAt(Excerpt(item.key(), 40), "unknown object entry");
 
     GameObject* made = nullptr;
-    if (entry.contains("template")) {
-      if (!world_) Fail("template", "templates are copied into scenes only, not into other templates");
-      if (!entry["template"].is_string()) Fail("template", "expected a template name");
-      const GameObject* t = library_.Template(entry["template"].get<std::string>());
-      if (!t) Fail("template", "no template named \"" + entry["template"].get<std::string>() + "\"");
+    if (auto templateName = Entry(value).Optional("template")) {
+      if (!world_) templateName->Fail("templates are copied into scenes only, not into other templates");
+      const std::string wanted = templateName->Text();
+      const GameObject* t = library_.Template(wanted);
+      if (!t) templateName->Fail("no template named \"" + Excerpt(wanted) + "\"");
       made = &world_->CloneDormant(*t);
       if (name.empty()) {
         path = parentPath.empty() ? made->name : parentPath + "/" + made->name;
         object_ = path;
       }
     } else {
-      if (name.empty()) Fail("name", "every object needs a name");
+      if (name.empty()) Entry(value).FailAt("name", "every object needs a name");
       made = NewObject(name);
     }
     GameObject& o = *made;
     if (!name.empty()) o.name = name;
     if (parent) o.transform().SetParent(parent, false);
     else if (world_) roots.push_back(&o);
-    if (entry.contains("tag")) o.tag = Get<std::string>(entry, "tag");
-    if (entry.contains("layer")) {
-      int layer = Get<int>(entry, "layer");
-      if (layer < 0 || layer > 31) Fail("layer", "expected a layer from 0 to 31");
-      o.layer = layer;
-    }
-    if (entry.contains("active")) o.SetActive(Get<bool>(entry, "active"));
+    const JsonReader entry = Entry(value);
+    if (auto tag = entry.Optional("tag")) o.tag = tag->Text(true);
+    if (auto layer = entry.Optional("layer")) o.layer = layer->Int(0, 31);
+    if (auto active = entry.Optional("active")) o.SetActive(active->Bool());
     LoadValue(entry, "position", o.transform().localPosition);
     LoadValue(entry, "rotation", o.transform().localRotation);
     LoadValue(entry, "scale", o.transform().localScale);
-    if (entry.contains("scale")) {
+    if (auto scale = entry.Optional("scale")) {
       // 0 is allowed: an element hidden at scale 0 grows in by its animation. A huge scale is a slip.
       const Vec3 s = o.transform().localScale;
       for (float c : {s.x, s.y, s.z})
         if (!(std::fabs(c) <= kMaxScale))
-          Fail("scale", fmt::format("expected each part from -{} to {}, got {}", kMaxScale, kMaxScale, Excerpt(entry["scale"].dump())));
+          scale->Fail(fmt::format("expected each part from -{} to {}, got {}", kMaxScale, kMaxScale, Excerpt(scale->Json().dump())));
     }
-    if (entry.contains("components")) {
-      const json& comps = entry["components"];
-      if (!comps.is_array()) Fail("components", "expected a list");
+    if (auto comps = entry.Optional("components")) {
       std::vector<std::string> types;
-      for (size_t i = 0; i < comps.size(); ++i) {
+      for (size_t i = 0; i < comps->Size(); ++i) {
+        const JsonReader comp = (*comps)[i];
         // Two entries of one type would load into one component, the second silently overriding.
-        if (comps[i].is_object() && comps[i].contains("type") && comps[i]["type"].is_string()) {
-          const std::string type = comps[i]["type"].get<std::string>();
+        const json& c = comp.Json();
+        if (c.is_object() && c.contains("type") && c["type"].is_string()) {
+          const std::string type = c["type"].get<std::string>();
           auto same = std::find(types.begin(), types.end(), type);
           if (same != types.end())
-            Fail(fmt::format("components[{}]", i), fmt::format("a second \"{}\" (components[{}] is one): an object has "
-                                                                "one component of each type", Excerpt(type), same - types.begin()));
+            comp.Fail(fmt::format("a second \"{}\" (components[{}] is one): an object has one component of each type",
+                                  Excerpt(type), same - types.begin()));
           types.push_back(type);
         }
-        LoadComponent(o, comps[i], i);
+        LoadComponent(o, comp);
       }
     }
-    if (entry.contains("children")) {
-      const json& children = entry["children"];
-      if (!children.is_array()) Fail("children", "expected a list");
-      for (const json& c : children) {
-        GameObject& child = Build(c, &o.transform(), path);
+    if (auto children = entry.Optional("children")) {
+      for (size_t i = 0; i < children->Size(); ++i) {
+        GameObject& child = Build((*children)[i].Json(), &o.transform(), path);
         object_ = path;
         RefuseSecondName(child, o.transform(), "children");
       }
@@ -216,20 +214,17 @@ class FileBuilder : public LoadContext {
     return templateStorage->back().get();
   }
 
-  template <typename T>
-  T Get(const json& entry, const char* key) {
-    T value{};
-    LoadValue(entry, key, value);
-    return value;
-  }
+  // The entry of the object being built, named as refusals name it.
+  JsonReader Entry(const json& value) const { return JsonReader(value, file_, object_); }
 
   template <typename T>
-  void LoadValue(const json& entry, const char* key, T& out) {
-    if (!entry.contains(key)) return;
+  void LoadValue(const JsonReader& entry, const char* key, T& out) {
+    auto value = entry.Optional(key);
+    if (!value) return;
     try {
-      CodecFor<T>().Load(entry[key], &out, *this);
+      CodecFor<T>().Load(value->Json(), &out, *this);
     } catch (const FieldError& e) {
-      Fail(key, e.what());
+      value->Fail(e.what());
     }
   }
 
@@ -240,26 +235,26 @@ class FileBuilder : public LoadContext {
     Fail(what.substr(0, sep), what.substr(sep + 2));
   }
 
-  void LoadComponent(GameObject& o, const json& entry, size_t index) {
-    std::string at = fmt::format("components[{}]", index);
-    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
-      Fail(at, "expected {\"type\": \"ComponentName\", ...}");
-    std::string typeName = entry["type"].get<std::string>();
+  void LoadComponent(GameObject& o, const JsonReader& entry) {
+    const json& value = entry.Json();
+    if (!value.is_object() || !value.contains("type") || !value["type"].is_string())
+      entry.Fail("expected {\"type\": \"ComponentName\", ...}");
+    const std::string typeName = entry.Required("type").Text();
     const TypeInfo* type = TypeRegistry::Global().Find(typeName);
-    if (!type || type->kind != TypeKind::Component) Fail(at, "unknown component type \"" + typeName + "\"");
+    if (!type || type->kind != TypeKind::Component) entry.Fail("unknown component type \"" + Excerpt(typeName) + "\"");
     Component* target = nullptr;
     // A template copy's component of the same type takes the overrides.
     for (auto& c : o.Components())
       if (TypeRegistry::Global().TypeOf(*c) == type) target = c.get();
     const bool overridesOnly = target != nullptr;  // the template gave it every required field
     if (!target) {
-      if (!type->makeComponent) Fail(at, "component type \"" + typeName + "\" cannot be created from content");
+      if (!type->makeComponent) entry.Fail("component type \"" + typeName + "\" cannot be created from content");
       std::unique_ptr<Component> c = type->makeComponent();
       target = c.get();
       o.Attach(std::move(c));
     }
     try {
-      LoadFields(*type, entry, target, *this, {"type"}, overridesOnly);
+      LoadFields(*type, value, target, *this, {"type"}, overridesOnly);
     } catch (const FieldError& e) {
       SplitAndFail(e.what());
     }
@@ -285,10 +280,10 @@ class FileSceneBuilder : public SceneBuilder {
   bool Step(World& world, int sceneIndex, int budget) override {
     if (!builder_) {
       builder_ = std::make_unique<FileBuilder>(library_, file_, &world);
-      if (!document_.is_object() || !document_.contains("objects") || !document_["objects"].is_array())
-        throw ContentError(file_, "", "objects", "a scene file needs an \"objects\" list");
-      for (auto& [k, _] : document_.items())
-        if (k != "objects") throw ContentError(file_, "", k, "unknown scene entry");
+      const JsonReader scene(document_, file_);
+      scene.ExpectObject("a scene: {\"objects\": [...]}");
+      scene.OnlyKeys({"objects"});
+      scene.Required("objects", " (a scene file needs an \"objects\" list)").ExpectArray("a list of objects");
     }
     const json& objects = document_["objects"];
     for (int n = 0; n < budget && next_ < objects.size(); ++n, ++next_) {
@@ -302,7 +297,7 @@ class FileSceneBuilder : public SceneBuilder {
   }
 
   float Progress() const override {
-    size_t total = document_.contains("objects") ? document_["objects"].size() : 0;
+    size_t total = document_.is_object() && document_.contains("objects") ? document_["objects"].size() : 0;
     return total == 0 ? 1.0f : static_cast<float>(next_) / static_cast<float>(total);
   }
 
@@ -333,17 +328,14 @@ void ContentLibrary::Load(const fs::path& root) {
   fs::path list = root / "scenes" / "scenes.json";
   scenes_.clear();
   if (fs::exists(list)) {
-    json doc = ReadJson(list, root);
-    std::string file = Relative(list, root);
-    if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array())
-      throw ContentError(file, "", "scenes", "expected a list of scene names");
-    for (auto& s : doc["scenes"]) {
-      if (!s.is_string()) throw ContentError(file, "", "scenes", "expected scene names");
-      std::string name = s.get<std::string>();
+    const json doc = ReadJson(list, root);
+    const JsonReader listed = JsonReader(doc, Relative(list, root)).Required("scenes");
+    listed.ExpectArray("a list of scene names");
+    for (size_t i = 0; i < listed.Size(); ++i) {
+      const std::string name = listed[i].Text();
       if (std::find(scenes_.begin(), scenes_.end(), name) != scenes_.end())
-        throw ContentError(file, "", "scenes", "scene \"" + name + "\" listed twice");
-      if (!fs::exists(root / "scenes" / (name + ".json")))
-        throw ContentError(file, "", "scenes", "no file for scene \"" + name + "\"");
+        listed.Fail("scene \"" + Excerpt(name) + "\" listed twice");
+      if (!fs::exists(root / "scenes" / (name + ".json"))) listed.Fail("no file for scene \"" + Excerpt(name) + "\"");
       scenes_.push_back(name);
     }
   }
@@ -372,11 +364,11 @@ std::vector<std::function<void()>> ContentLibrary::LoadAssets() {
       throw ContentError(rel, "", "", "an asset file belongs in a folder under assets/");
     json doc = ReadJson(file, root_);
     std::string name = file.stem().string();
-    if (!doc.is_object() || !doc.contains("type") || !doc["type"].is_string())
-      throw ContentError(rel, folder + "/" + name, "type", "an asset needs its \"type\"");
-    const TypeInfo* type = TypeRegistry::Global().Find(doc["type"].get<std::string>());
+    const JsonReader typeField = JsonReader(doc, rel, folder + "/" + name).Required("type", " (an asset needs its \"type\")");
+    const std::string typeName = typeField.Text();
+    const TypeInfo* type = TypeRegistry::Global().Find(typeName);
     if (!type || type->kind != TypeKind::DataAsset || !type->makeAsset)
-      throw ContentError(rel, folder + "/" + name, "type", "unknown asset type \"" + doc["type"].get<std::string>() + "\"");
+      typeField.Fail("unknown asset type \"" + Excerpt(typeName) + "\"");
     for (DataAsset* existing : assetViews_[folder])
       if (existing->name == name) throw ContentError(rel, folder + "/" + name, "", "duplicate asset name in " + folder);
     std::unique_ptr<DataAsset> asset = type->makeAsset();

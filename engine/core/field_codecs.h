@@ -33,13 +33,14 @@ std::string RecordToText(const TypeInfo& type, const void* record);
 std::string JsonKind(const nlohmann::json& value);
 
 // Reads through a JsonReader and hands its reason on as a FieldError, for the loader to place:
-// codecs check numbers exactly as every other reader does.
+// codecs check numbers exactly as every other reader does. A part of the value the reader went into
+// leads the reason ("[1]: expected ...").
 template <typename Read>
 auto ReadAsField(const nlohmann::json& v, Read read) {
   try {
     return read(JsonReader(v, ""));
   } catch (const ContentError& e) {
-    throw FieldError(e.reason());
+    throw FieldError(e.field().empty() ? e.reason() : e.field() + ": " + e.reason());
   }
 }
 

@@ -10,16 +10,13 @@ float FloatRange::Draw() const { return min == max ? min : Random::Cosmetic().Ra
 Color ColorRange::Draw() const { return min == max ? min : Lerp(min, max, Random::Cosmetic().Value()); }
 
 void FieldTraits<FloatRange>::Load(const nlohmann::json& v, void* f, LoadContext&) const {
-  auto& range = *static_cast<FloatRange*>(f);
-  if (v.is_number()) {
-    range = FloatRange(JsonToFloat(v, "value"));
-    return;
-  }
-  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-    throw FieldError("expected a number or [min, max], got " + Excerpt(v.dump()));
-  const float lo = JsonToFloat(v[0], "min"), hi = JsonToFloat(v[1], "max");
-  if (lo > hi) throw FieldError("the range " + Excerpt(v.dump()) + " has its minimum above its maximum");
-  range = FloatRange(lo, hi);
+  *static_cast<FloatRange*>(f) = ReadAsField(v, [](const JsonReader& r) {
+    if (r.Json().is_number()) return FloatRange(r.Float());
+    if (!r.Json().is_array() || r.Json().size() != 2) r.Fail("expected a number or [min, max], got " + Excerpt(r.Json().dump()));
+    const float lo = r[0].Float(), hi = r[1].Float();
+    if (lo > hi) r.Fail("the range " + Excerpt(r.Json().dump()) + " has its minimum above its maximum");
+    return FloatRange(lo, hi);
+  });
 }
 
 std::string FieldTraits<FloatRange>::ToText(const void* f) const {
@@ -41,8 +38,13 @@ void FieldTraits<ColorRange>::Load(const nlohmann::json& v, void* f, LoadContext
   }
   if (v.size() != 2) throw FieldError("expected a colour or a pair of colours, got " + std::to_string(v.size()) + " colours");
   Color lo, hi;
-  color.Load(v[0], &lo, ctx);
-  color.Load(v[1], &hi, ctx);
+  for (size_t i = 0; i < 2; ++i) {
+    try {
+      color.Load(v[i], i == 0 ? &lo : &hi, ctx);
+    } catch (const FieldError& e) {
+      throw FieldError("[" + std::to_string(i) + "]: " + e.what());
+    }
+  }
   range = ColorRange(lo, hi);
 }
 

@@ -124,4 +124,36 @@ TEST(MissionList, AGoalThatIsMetAtOnceOrANumberListedTwiceIsAContentError) {
   }
 }
 
+// Survival opens with the mission the game names, not the one before it: winning mission 4 leaves it
+// closed in that save folder, winning mission 5 opens it there without --unlock-all.
+TEST(MissionBattle, SurvivalOpensOnceTheMissionOpeningItIsWon) {
+  testsupport::ContentCopy content;
+  content.Edit("scenes/Game.json", [](Json& scene) {
+    for (Json& object : scene["objects"])
+      if (object["name"] == "LevelsManager")
+        for (Json& level : object["components"][0]["Levels"])
+          if (level["index"] == 4 || level["index"] == 5) {  // short time missions an idle player holds out
+            level["K"] = false;
+            level["T"] = true;
+            level["Time"] = 5;
+            level["IsBossLevel"] = false;
+          }
+  });
+  testsupport::TempFolder save;
+  auto run = [&](std::vector<std::string> args) { return testsupport::RunSim({std::move(args), content.Path(), save.Path()}); };
+  const std::vector<std::string> survival = {"--survival", "--max-seconds", "1"};
+
+  for (const char* mission : {"4", "5"}) {
+    const testsupport::SimOutput before = run(survival);
+    EXPECT_EQ(before.exitCode, 2) << "survival before mission " << mission << " is won: " << before.err;
+    EXPECT_NE(before.err.find("--survival: survival opens once mission 5 is won"), std::string::npos) << before.err;
+    const testsupport::SimOutput won = run({"--mission", mission, "--unlock-all", "--max-seconds", "30"});
+    ASSERT_EQ(won.exitCode, 0) << won.err;
+    ASSERT_EQ(won.summary["result"], "won") << "mission " << mission;
+  }
+  const testsupport::SimOutput after = run(survival);
+  EXPECT_EQ(after.exitCode, 0) << after.err;
+  EXPECT_EQ(after.summary["mode"], "survival");
+}
+
 }  // namespace
