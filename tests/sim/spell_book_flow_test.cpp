@@ -1,0 +1,125 @@
+// End to end through skelvane-sim: the spell book between battles. Missions 1 and 2 won by the bot
+// leave the gold and the level to buy a spell; the book, opened on the menus' canvas and driven by
+// taps, buys it (it becomes the active spell of its gesture), the bot's next battle casts it by that
+// gesture, and a restarted program shows the rank and the gold the book left.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/sim_process.h"
+#include "tests/support/ui_session.h"
+
+namespace {
+
+using testsupport::Json;
+
+const std::string kBook = "Canvas/SpellBookPanel";
+const std::string kPage0 = kBook + "/Frame/Pages/Page0/Viewport/Content";
+
+// The game's content with one more button on its canvas that opens the book as the main menu's does.
+class BookContent : public testsupport::ContentCopy {
+ public:
+  BookContent() {
+    Edit("scenes/Game.json", [](Json& scene) {
+      for (Json& root : scene["objects"])
+        if (root["name"] == "Canvas")
+          root["children"].insert(root["children"].begin(), Json::parse(R"({"name": "OpenBook", "components": [
+            {"type": "RectTransform", "AnchorMin": [0.5, 0], "AnchorMax": [0.5, 0], "AnchoredPosition": [0, 300], "SizeDelta": [400, 120]},
+            {"type": "Image", "Sprite": "Button", "Type": "Sliced"},
+            {"type": "Button", "OnClick": [{"target": "Canvas/SpellBookPanel", "operation": "GoIn"},
+                                           {"target": "Canvas/SpellBookPanel", "operation": "Init"},
+                                           {"target": "Canvas/PlayerPanel", "operation": "GoIn"}]}]})"));
+    });
+  }
+};
+
+testsupport::SimOutput Mission(int mission, const std::filesystem::path& save) {
+  return testsupport::RunSim({{"--mission", std::to_string(mission), "--player", "bot", "--seed", "3", "--max-seconds", "400"}, {}, save});
+}
+
+TEST(SpellBookFlow, ASpellBoughtBetweenBattlesIsCastByItsGestureAndKeptAcrossARestart) {
+  testsupport::TempFolder folder;
+  const std::filesystem::path save = folder / "save";
+  for (int mission : {1, 2}) {
+    const testsupport::SimOutput won = Mission(mission, save);
+    ASSERT_EQ(won.exitCode, 0) << won.err;
+    ASSERT_EQ(won.summary["result"], "won") << "mission " << mission;
+  }
+  BookContent content;
+  testsupport::UiSession book(content.Path(), save);
+  book.Tap("Canvas/OpenBook").Wait(0.6);
+  book.Tap(kPage0 + "/HealingCircle").Wait(0.6);  // not owned: its details
+  book.Tap("Canvas/SpellPanel/Buy").Wait(0.6);
+  book.Tap("Canvas/SpellPanel/Close").Wait(0.6);
+  book.Tap(kPage0 + "/Strike").Wait(0.3);  // chosen back, then the new one again
+  book.Tap(kPage0 + "/HealingCircle").Wait(0.6);
+  const testsupport::SimOutput& shop = book.Run();
+  ASSERT_EQ(shop.exitCode, 0) << shop.err;
+  EXPECT_TRUE(book.IsShown(kPage0 + "/HealingCircle/Icon/Mark"));
+  EXPECT_FALSE(book.IsShown(kPage0 + "/Strike/Icon/Mark"));
+  EXPECT_FALSE(book.IsShown(kPage0 + "/HealingCircle/Icon/Lock"));
+  EXPECT_TRUE(book.IsShown(kPage0 + "/HealingCircle/Dots/Slot0/Dot"));
+  EXPECT_FALSE(book.IsShown(kPage0 + "/HealingCircle/Dots/Slot1/Dot"));
+  std::string rank, active, gold;
+  for (const Json& write : shop.Events("save")) {
+    if (write["key"] == "SpellRank_HealingCircle") rank = write["value"];
+    if (write["key"] == "ActiveSpellKey_0") active = write["value"];
+  }
+  EXPECT_EQ(rank, "1");
+  EXPECT_EQ(active, "HealingCircle");
+  const std::string goldShown = book.Text("Canvas/PlayerPanel/Gold/Text");
+  ASSERT_FALSE(goldShown.empty());
+
+  // A restart on the same save shows what the book left.
+  testsupport::UiSession again(content.Path(), save);
+  again.Tap("Canvas/OpenBook").Wait(0.6);
+  const testsupport::SimOutput& reopened = again.Run();
+  ASSERT_EQ(reopened.exitCode, 0) << reopened.err;
+  EXPECT_TRUE(again.IsShown(kPage0 + "/HealingCircle/Icon/Mark"));
+  EXPECT_TRUE(again.IsShown(kPage0 + "/HealingCircle/Dots/Slot0/Dot"));
+  EXPECT_EQ(again.Text("Canvas/PlayerPanel/Gold/Text"), goldShown);
+
+  const testsupport::SimOutput third = Mission(3, save);
+  ASSERT_EQ(third.exitCode, 0) << third.err;
+  int healingCasts = 0;
+  for (const Json& cast : third.Events("cast")) {
+    EXPECT_NE(cast["spell"], "Strike") << "the tap casts the spell the book chose";
+    if (cast["spell"] == "HealingCircle") {
+      EXPECT_EQ(cast["collection"], 0);
+      EXPECT_EQ(cast["rank"], 1);
+      ++healingCasts;
+    }
+  }
+  EXPECT_GT(healingCasts, 0);
+  std::string digits;
+  for (char c : goldShown)
+    if (c != ' ') digits += c;
+  // The battle banks its gold (and a first win's reward) onto what the book left.
+  EXPECT_GE(third.summary["player"]["gold"].get<int>(), std::stoi(digits) + third.summary["gold_won"].get<int>());
+}
+
+// The bot between battles spends what it has through the same screens: with nothing new to buy at
+// level 1, it upgrades the spell it casts most (the tap's, the quickest to cool down) as far as the
+// gold goes, then closes the book.
+TEST(SpellBookFlow, TheBotShopsThroughTheBookAndClosesItWhenNothingMoreCanBeBought) {
+  testsupport::TempFolder folder;
+  const std::filesystem::path save = folder / "save";
+  BookContent content;
+  const testsupport::SimOutput shop =
+      testsupport::RunSim({{"--player", "bot", "--gold", "1000", "--max-seconds", "12"}, content.Path(), save});
+  ASSERT_EQ(shop.exitCode, 0) << shop.err;
+  std::vector<std::string> clicks;
+  for (const Json& click : shop.Events("ui_click")) clicks.push_back(click["path"]);
+  ASSERT_FALSE(clicks.empty());
+  EXPECT_EQ(clicks.front(), "Canvas/OpenBook");
+  EXPECT_EQ(clicks.back(), kBook + "/Close");
+  EXPECT_EQ(std::count(clicks.begin(), clicks.end(), "Canvas/SpellPanel/Buy"), 2);
+  std::string strike;
+  for (const Json& write : shop.Events("save"))
+    if (write["key"] == "SpellRank_Strike") strike = write["value"];
+  EXPECT_EQ(strike, "3");
+  EXPECT_EQ(shop.summary["player"]["gold"], 100);
+}
+
+}  // namespace
