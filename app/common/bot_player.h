@@ -10,10 +10,12 @@
 //   collection 2   one-finger swipe down starting on the group
 //   collection 3   two-finger swipe down starting on the group
 // Collection 4 has no gesture. One gesture at a time, with a frame of no touch between two.
+// In a run that starts no battle it shops in the spell book instead (bot_shopper.h).
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "app/common/bot_shopper.h"
 #include "engine/input/input_source.h"
 #include "engine/math/math.h"
 
@@ -22,7 +24,8 @@ namespace app {
 class BotPlayer : public engine::InputSource {
  public:
   // `alongside`: another source whose contacts and actions still play (an input script), or null.
-  explicit BotPlayer(engine::InputSource* alongside) : alongside_(alongside) {}
+  // `shops`: the run starts no battle, so the bot spends its gold in the spell book.
+  BotPlayer(engine::InputSource* alongside, bool shops) : alongside_(alongside), shops_(shops) {}
 
   void Poll(const engine::Time& time, engine::RawInputFrame& frame) override;
 
@@ -43,6 +46,8 @@ class BotPlayer : public engine::InputSource {
   bool Perform(double now, engine::RawInputFrame& frame);
 
   engine::InputSource* alongside_;
+  bool shops_;
+  BotShopper shopper_;
   std::optional<Performance> performing_;
   bool restFrame_ = false;
   uint64_t polls_ = 0;
