@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game's balance at a glance: every mission played headless by the idle player, by the bot with
 # the spells a new player owns, and by the bot with every default spell at rank 2 and at rank 3, over
-# several seeds; then survival by each of them. Writes the table to docs/balance.md
+# several seeds; then survival by each of them; then the campaign of a bot that spends its gold in the
+# spell book between battles, from a fresh save. Writes the tables to docs/balance.md
 # (or the file given by --out). Uses the built skelvane-sim (bash scripts/build.sh first).
 #
 #   bash scripts/balance.sh [--seeds N] [--jobs N] [--out FILE] [--missions FIRST-LAST]
@@ -121,4 +122,75 @@ jq -rs --argjson seeds "$seeds" --argjson bosses "$bosses" '
       | [$survival[] | select(.who == $l)] as $r
       | "| \({idle: "idle", bot: "bot", bot2: "bot rank 2", bot3: "bot rank 3"}[$l]) | \([$r[].game_time] | add / length | round) | \([$r[].game_time] | min | round) | \([$r[].game_time] | max | round) | \([$r[].kills] | add / length | round) |")
 ' "$results" >"$out"
+
+# ---- campaign: a player who spends as they go -----------------------------------------------------
+# Each seed starts from a fresh save and plays the missions in order with the bot, a lost mission again
+# (up to campaign_tries battles, each from a seed of its own), and after every battle the bot shops in
+# the spell book through its screens (`--player bot` in a run that starts no battle). A seed that loses
+# a mission campaign_tries times stalls there.
+campaign_tries=5
+shop_seconds=30
+campaign_content="$work/campaign-content"
+cp -r "$content" "$campaign_content"
+# The shop opens the book by the button that brings it in; until the menus have one, the copy gets it.
+if ! jq -e '[.. | objects | select(.type? == "Button") | .OnClick[]? | select(.target == "Canvas/SpellBookPanel" and .operation == "GoIn")] | length > 0' \
+    "$content/scenes/Game.json" >/dev/null; then
+  jq '(.objects[] | select(.name == "Canvas") | .children) |= [{"name": "OpenBook", "components": [
+        {"type": "RectTransform", "AnchorMin": [0.5, 0], "AnchorMax": [0.5, 0], "AnchoredPosition": [0, 300], "SizeDelta": [400, 120]},
+        {"type": "Image", "Sprite": "Button", "Type": "Sliced"},
+        {"type": "Button", "OnClick": [{"target": "Canvas/SpellBookPanel", "operation": "GoIn"},
+                                       {"target": "Canvas/SpellBookPanel", "operation": "Init"},
+                                       {"target": "Canvas/PlayerPanel", "operation": "GoIn"}]}]}] + .' \
+    "$content/scenes/Game.json" >"$campaign_content/scenes/Game.json"
+fi
+
+campaign() {
+  local seed="$1" save="$work/campaign-save.$1" battles=0 m tries summary result shop
+  for ((m = first; m <= last; m++)); do
+    tries=0
+    while :; do
+      tries=$((tries + 1))
+      battles=$((battles + 1))
+      if ! summary=$("$sim" --content "$campaign_content" --save-dir "$save" --mission "$m" --player bot \
+                       --seed $((seed * 1000 + battles)) --max-seconds "$mission_seconds" --json 2>"$work/log.campaign.$seed"); then
+        echo "balance.sh: campaign seed $seed mission $m failed:" >&2
+        tail -5 "$work/log.campaign.$seed" >&2
+        return 255
+      fi
+      result=$(jq -r .result <<<"$summary")
+      shop=$("$sim" --content "$campaign_content" --save-dir "$save" --player bot --max-seconds "$shop_seconds" --json \
+        2>"$work/log.campaign.$seed") || { echo "balance.sh: campaign seed $seed: shopping failed" >&2; return 255; }
+      if [ "$result" = won ]; then
+        jq -c --argjson seed "$seed" --argjson mission "$m" --argjson tries "$tries" --argjson left "$(jq .player.gold <<<"$shop")" \
+          '{seed: $seed, mission: $mission, tries: $tries, level: .player.level, gold: .player.gold, spent: (.player.gold - $left)}' <<<"$summary"
+        break
+      fi
+      if [ "$tries" -ge "$campaign_tries" ]; then
+        jq -nc --argjson seed "$seed" --argjson mission "$m" '{seed: $seed, mission: $mission, stalled: true}'
+        return 0
+      fi
+    done
+  done
+}
+export -f campaign
+export campaign_content campaign_tries shop_seconds first last
+campaign_results="$work/campaign"
+seq 1 "$seeds" | xargs -P "$jobs" -L 1 bash -c 'campaign "$@"' _ >"$campaign_results"
+
+jq -rs --argjson seeds "$seeds" --argjson tries "$campaign_tries" '
+  "",
+    "Campaign (a fresh save per seed plays the missions in order with the bot, a lost one again up to \($tries) battles,",
+    "and spends its gold in the spell book after every battle: the cheapest spell it can buy, else an upgrade of the",
+    "spell it casts most). Each row: the seeds that won the mission of the \($seeds), the mean battles it took them,",
+    "and their mean level, gold after it, and gold then spent in the book.",
+    "",
+    "| mission | won | battles | level | gold | spent |",
+    "|---|---|---|---|---|---|",
+    ([.[] | select(.stalled | not)] | group_by(.mission)[]
+      | "| \(.[0].mission) | \(length)/\($seeds) | \([.[].tries] | add / length * 10 | round / 10) | \([.[].level] | add / length | round) | \([.[].gold] | add / length | round) | \([.[].spent] | add / length | round) |"),
+    "",
+    (if ([.[] | select(.stalled)] | length) == 0 then "No seed stalled."
+     else "Stalled (lost \($tries) battles in a row): " + ([.[] | select(.stalled) | "seed \(.seed) at mission \(.mission)"] | join(", ")) + "."
+     end)
+' "$campaign_results" >>"$out"
 echo "balance.sh: wrote $out"
