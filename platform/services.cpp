@@ -37,11 +37,11 @@ Services MakeLocalServices(const LocalServiceSettings& settings) {
   s.device = std::make_unique<LocalDevice>(*s.clock);
   s.toasts = std::make_unique<ToastQueue>();
   s.alerts = std::make_unique<AlertQueue>();
-  s.storeReview = std::make_unique<LoggedStoreReview>();
   s.links = std::make_unique<SystemLinkOpener>(settings.linkOpener);
   s.damagedStores = std::make_unique<DamagedStoreHandler>(*s.clock, *s.toasts, settings.storeNotices);
   s.plainPrefs = OpenPlainStore(settings.saveFolder, *s.damagedStores);
   s.obscuredPrefs = OpenObscuredStore(settings.saveFolder, *s.damagedStores);
+  s.storeReview = std::make_unique<LocalStoreReview>(*s.plainPrefs, *s.clock, *s.links);
 
   LocalAdSettings ads;
   ads.mode = settings.adsMode;
@@ -72,10 +72,10 @@ TestServices MakeTestServices() {
   t.device = Emplace<LocalDevice>(s.device, *s.clock);
   t.toasts = Emplace<ToastQueue>(s.toasts);
   t.alerts = Emplace<AlertQueue>(s.alerts);
-  t.storeReview = Emplace<LoggedStoreReview>(s.storeReview);
   t.links = Emplace<RecordingLinkOpener>(s.links);
   s.plainPrefs = MakeMemoryPlainStore();
   s.obscuredPrefs = MakeMemoryObscuredStore();
+  t.storeReview = Emplace<LocalStoreReview>(s.storeReview, *s.plainPrefs, *s.clock, *s.links);
   t.ads = Emplace<RecordingAdvertisingService>(s.ads);
   t.gameServices = Emplace<RecordingGameServicesClient>(s.gameServices);
   t.consentDialogs = Emplace<RecordingConsentDialogs>(s.consentDialogs);

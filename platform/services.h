@@ -42,12 +42,12 @@ struct Services {
   std::unique_ptr<Device> device;
   std::unique_ptr<ToastService> toasts;
   std::unique_ptr<AlertService> alerts;
-  std::unique_ptr<StoreReviewService> storeReview;
   std::unique_ptr<LinkOpener> links;
   // What the stores on disk do with a damaged file; null when nothing is on disk.
   std::unique_ptr<DamagedStoreHandler> damagedStores;
   std::unique_ptr<PlainPreferenceStore> plainPrefs;
   std::unique_ptr<ObscuredPreferenceStore> obscuredPrefs;
+  std::unique_ptr<StoreReviewService> storeReview;  // keeps its rules' state in plainPrefs
   std::unique_ptr<AdvertisingService> ads;
   std::unique_ptr<GameServicesClient> gameServices;
   std::unique_ptr<ConsentDialogService> consentDialogs;
@@ -77,7 +77,7 @@ struct TestServices {
   LocalDevice* device;
   ToastQueue* toasts;
   AlertQueue* alerts;
-  LoggedStoreReview* storeReview;
+  LocalStoreReview* storeReview;
   RecordingLinkOpener* links;
   RecordingAdvertisingService* ads;
   RecordingGameServicesClient* gameServices;

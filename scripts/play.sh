@@ -6,14 +6,16 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${SKELVANE_BUILD_DIR:-$root/build}"
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh"
-# Until the menus come, the game starts straight into a battle: mission 1 unless the arguments pick
-# another (--mission N, --survival; README, 'The game in a window').
+# The game opens its menus; --mission N or --survival go straight into that battle (README, 'The
+# game in a window').
+if [ -x "$build/app/window/skelvane" ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$build/app/window/skelvane" "$@"
+fi
+# Headless there is no one to tap through the menus: a battle is played instead, mission 1 unless the
+# arguments pick another.
 battle=(--mission 1)
 for arg in "$@"; do
   case "$arg" in --mission|--mission=*|--survival) battle=() ;; esac
 done
-if [ -x "$build/app/window/skelvane" ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec "$build/app/window/skelvane" "${battle[@]}" "$@"
-fi
 echo "No display here: playing a headless battle with skelvane-sim instead (see README, 'Watching a headless battle')."
 exec "$build/app/sim/skelvane-sim" "${battle[@]}" --max-seconds 120 --trace - --json "$@"

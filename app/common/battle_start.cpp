@@ -5,6 +5,7 @@
 #include "game/core/game_manager.h"
 #include "game/missions/levels_manager.h"
 #include "game/progression/vell_player_prefs.h"
+#include "game/ui/menus/straight_to_battle.h"
 
 namespace app {
 namespace {
@@ -47,6 +48,7 @@ bool StartRequestedBattle(const RunOptions& options, std::string& error) {
     }
     missions->SetCurrentLevelNull();
   }
+  game::GoStraightToBattle();
   game::GameManager::RaiseNewGame();
   return true;
 }

@@ -10,7 +10,7 @@
 //   collection 2   one-finger swipe down starting on the group
 //   collection 3   two-finger swipe down starting on the group
 // Collection 4 has no gesture. One gesture at a time, with a frame of no touch between two.
-// In a run that starts no battle it shops in the spell book instead (bot_shopper.h).
+// Told to shop, it spends its gold in the spell book whenever no battle runs (bot_shopper.h).
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -24,7 +24,8 @@ namespace app {
 class BotPlayer : public engine::InputSource {
  public:
   // `alongside`: another source whose contacts and actions still play (an input script), or null.
-  // `shops`: the run starts no battle, so the bot spends its gold in the spell book.
+  // `shops`: between battles the bot spends its gold in the spell book (a run that neither starts a
+  // battle nor follows a script of its own).
   BotPlayer(engine::InputSource* alongside, bool shops) : alongside_(alongside), shops_(shops) {}
 
   void Poll(const engine::Time& time, engine::RawInputFrame& frame) override;

@@ -1,6 +1,7 @@
 #include "app/common/bot_shopper.h"
 
 #include <limits>
+#include <variant>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -8,6 +9,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_probe.h"
 #include "game/spells/spell_collection.h"
+#include "game/ui/battle/ui_links.h"
+#include "game/ui/battle/tap_to_continue.h"
+#include "game/ui/menus/ui_first_fading.h"
+#include "game/ui/menus/ui_hidle_panel.h"
 #include "game/ui/menus/spell_book_details.h"
 #include "game/ui/menus/spell_book_panel.h"
 #include "game/ui/menus/spell_book_row.h"
@@ -53,7 +58,22 @@ bool Below(const engine::Transform& t, const engine::Transform& ancestor) {
   return false;
 }
 
-// A shown button whose click calls `operation` on an object holding a T (or anything, without one).
+// Whether a click entry calls `operation` on an object holding a T, itself or through a link it follows.
+template <typename T>
+bool Calls(const engine::CallbackEntry& e, const std::string& operation) {
+  if (!e.target) return false;
+  if (e.operation == operation && e.target->template GetComponent<T>()) return true;
+  const auto* links = e.operation == "Follow" ? e.target->template GetComponent<game::UiLinks>() : nullptr;
+  const std::string* name = std::get_if<std::string>(&e.arg);
+  if (!links || !name) return false;
+  for (const game::UiLink& link : links->Links)
+    if (link.Name == *name)
+      for (const engine::CallbackEntry& step : link.OnFollow.Entries())
+        if (step.operation == operation && step.target && step.target->template GetComponent<T>()) return true;
+  return false;
+}
+
+// A shown button (below `under`, when given) whose click calls `operation` on a T.
 template <typename T>
 const engine::Button* ButtonCalling(engine::World& world, const std::string& operation, const engine::GameObject* under) {
   std::vector<engine::Button*> buttons;
@@ -61,10 +81,12 @@ const engine::Button* ButtonCalling(engine::World& world, const std::string& ope
   for (const engine::Button* b : buttons) {
     if (under && !Below(b->transform(), under->transform())) continue;
     for (const engine::CallbackEntry& e : b->onClick.Entries())
-      if (e.operation == operation && e.target && e.target->template GetComponent<T>()) return b;
+      if (Calls<T>(e, operation)) return b;
   }
   return nullptr;
 }
+
+std::string PathOf(const engine::Button* b) { return b ? b->gameObject().Path() : std::string(); }
 
 }  // namespace
 
@@ -93,13 +115,11 @@ std::string BotShopper::NextTap(engine::World& world) const {
   if (Shown(details)) {
     if (goal.spell && details->spell.Get() == goal.spell && details->ButtonText)
       return details->ButtonText->transform().Parent()->gameObject().Path();
-    const engine::Button* close = ButtonCalling<game::UiSpellPanel>(world, "GoOut", &details->gameObject());
-    return close ? close->gameObject().Path() : std::string();
+    return PathOf(ButtonCalling<game::UiSpellPanel>(world, "GoOut", &details->gameObject()));
   }
   if (Shown(book)) {
     if (!goal.spell) {
-      const engine::Button* close = ButtonCalling<game::UiSpellBookPanel>(world, "GoOut", &book->gameObject());
-      return close ? close->gameObject().Path() : std::string();
+      return PathOf(ButtonCalling<game::UiSpellBookPanel>(world, "GoOut", &book->gameObject()));
     }
     const auto collection = static_cast<size_t>(goal.spell->CollectionIndex);
     if (collection < book->Toggles.size())
@@ -112,8 +132,16 @@ std::string BotShopper::NextTap(engine::World& world) const {
     return {};
   }
   if (!goal.spell) return {};
-  const engine::Button* opener = ButtonCalling<game::UiSpellBookPanel>(world, "GoIn", nullptr);
-  return opener ? opener->gameObject().Path() : std::string();
+  // The title's prompt at start-up waits for a tap anywhere.
+  if (const game::UiFirstFading* title = game::UiFirstFading::Instance(); Shown(title) && Shown(game::TapToContinue::Instance()))
+    return title->gameObject().Path();
+  // The main menu's button; on the very first start, the way to the main menu first.
+  if (const engine::Button* opener = ButtonCalling<game::UiSpellBookPanel>(world, "GoIn", nullptr)) {
+    if (engine::UiProbe::CheckTap(world, PathOf(opener)).ok) return PathOf(opener);
+  }
+  if (const game::UiHidleFirstStartPanel* first = game::UiHidleFirstStartPanel::Instance(); Shown(first))
+    return PathOf(ButtonCalling<game::UiHidlePanel>(world, "GoIn", &first->gameObject()));
+  return {};
 }
 
 }  // namespace app

@@ -8,7 +8,8 @@
 //   2. else upgrade the gesture's spell that is cast most: the bot casts whatever is ready, so that is
 //      the active spell with the shortest cooldown at its rank;
 //   3. when nothing more can be bought or upgraded, close the book.
-// The book is opened by the button whose click brings it in (the main menu's), wherever it is.
+// The book is opened by the button whose click brings it in (the main menu's), wherever it is; at
+// start it taps the title's prompt away, and leaves the first-start screen for the main menu.
 #include <cstdint>
 #include <optional>
 #include <string>

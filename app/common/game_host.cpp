@@ -50,18 +50,25 @@ void GameHost::Prepare() {
 void GameHost::Start(std::function<void()> whenLoaded) {
   whenLoaded_ = std::move(whenLoaded);
   const std::vector<std::string>& scenes = content_.SceneNames();
-  scenesToLoad_ = scenes.size();
   if (scenes.empty()) {
     loaded_ = true;
     if (whenLoaded_) whenLoaded_();
     return;
   }
-  sceneLoaded_ = world_->OnSceneLoaded.Listen([this](int, const std::string& name, engine::SceneLoadMode) {
+  sceneLoaded_ = world_->OnSceneLoaded.Listen([this](int index, const std::string&, engine::SceneLoadMode) {
+    if (index == 0 && !launched_) {
+      launched_ = true;
+      applicationStart_.OnRuntimeMethodLoad(services_);
+    }
     const std::vector<std::string>& list = content_.SceneNames();
-    // The first scene replaces whatever was loaded; the others join it once it is there.
-    if (name == list.front())
-      for (size_t i = 1; i < list.size(); ++i) world_->LoadSceneAsync(list[i], engine::SceneLoadMode::Additive);
-    if (--scenesToLoad_ > 0) return;
+    const std::vector<engine::LoadedScene>& there = world_->LoadedScenes();
+    auto isThere = [&](int i) {
+      for (const engine::LoadedScene& scene : there)
+        if (scene.index == i) return true;
+      return false;
+    };
+    for (int i = list.size() > 1 ? 1 : 0; i < static_cast<int>(list.size()); ++i)
+      if (!isThere(i)) return;
     loaded_ = true;
     sceneLoaded_.Reset();
     if (whenLoaded_) whenLoaded_();

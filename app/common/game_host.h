@@ -15,6 +15,7 @@
 #include "engine/core/content_library.h"
 #include "engine/core/subscription.h"
 #include "engine/core/world.h"
+#include "game/ui/menus/application_start.h"
 #include "platform/device/save_folder_lock.h"
 #include "platform/services.h"
 
@@ -37,10 +38,12 @@ class GameHost {
   // RunRefused for an unknown spell), without loading a scene yet, so that observers can subscribe
   // first.
   void Prepare();
-  // Starts loading the first scene of the scene list on its own; once it has loaded, the others are
-  // added, in list order. Each builds over the following frames (a few objects a frame), so no scene
-  // may count on another's objects at its first frame. `whenLoaded` runs in the frame the last scene
-  // has loaded, after that scene's objects have been created; at once when the list is empty.
+  // Starts loading the first scene of the scene list, the launch scene, whose loading screen loads
+  // the others, one after another; once the launch scene has loaded, the application's start-up hook
+  // runs. Each scene builds over the following frames (a few objects a frame), so no scene may count
+  // on another's objects at its first frame. `whenLoaded` runs in the frame the last of the other
+  // scenes has loaded (with a list of one scene, the launch scene itself), after that scene's objects
+  // have been created; at once when the list is empty.
   void Start(std::function<void()> whenLoaded = {});
   // Whether every scene of the list has loaded.
   bool Loaded() const { return loaded_; }
@@ -71,7 +74,8 @@ class GameHost {
   std::unique_ptr<engine::World> world_;
   engine::Subscription sceneLoaded_;
   std::function<void()> whenLoaded_;
-  size_t scenesToLoad_ = 0;
+  game::ApplicationStart applicationStart_;
+  bool launched_ = false;
   bool loaded_ = false;
   std::optional<std::string> refusal_;
 };

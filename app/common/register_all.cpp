@@ -19,6 +19,7 @@
 #include "game/spells/register_spell_effects.h"
 #include "game/spells/register_spells.h"
 #include "game/ui/battle/register_ui_battle.h"
+#include "game/ui/menus/register_ui_menus.h"
 #include "game/ui/menus/register_spell_book.h"
 
 namespace app {
@@ -48,6 +49,7 @@ void RegisterAllTypes() {
   game::RegisterSpellTypes(r);
   game::RegisterSpellEffectTypes(r);
   game::RegisterUiBattleTypes(r);
+  game::RegisterUiMenusTypes(r);
   game::RegisterSpellBookTypes(r);
 }
 

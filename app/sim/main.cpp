@@ -98,7 +98,7 @@ int Run(int argc, char** argv) {
       }
       host.engine().SetInputSource(&script.source());
     }
-    app::BotPlayer bot(options.inputFile.empty() ? nullptr : &script.source(), !options.mission && !options.survival);
+    app::BotPlayer bot(options.inputFile.empty() ? nullptr : &script.source(), !options.mission && !options.survival && options.inputFile.empty());
     if (options.player == app::PlayerKind::Bot) host.engine().SetInputSource(&bot);
     app::TraceHooks hooks(host, trace);
     app::BattlefieldTraceHooks battleHooks(trace);

@@ -21,7 +21,7 @@ nlohmann::ordered_json SimRun::Run() {
   // is counted in unscaled time.
   std::optional<double> overAt;
   auto done = [&] {
-    if (host_.Refusal()) return true;
+    if (host_.Refusal() || host_.services().application->QuitRequested()) return true;
     if (!summary.BattleOver()) return false;
     if (!overAt) overAt = world.time().unscaledTime;
     return world.time().unscaledTime - *overAt >= afterBattle_ - 1e-9;

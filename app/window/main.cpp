@@ -125,6 +125,8 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
     recorder.BeginFrame(host.world().time().unscaledTime, {step, events.focusLost, events.focusGained});
     host.Step(step);
     if (host.Refusal()) return Fail(*host.Refusal(), 2);
+    // The back key in the main menu quits: after this frame, as a phone closes the app.
+    if (host.services().application->QuitRequested()) break;
 
     builder.Build(host.world(), TargetOf(window.Screen()), frame);
     canvases.Build(host.world(), frame);
@@ -231,7 +233,7 @@ int Run(int argc, char** argv) {
     }
     engine::InputSource* scripted = host.options().inputFile.empty() ? nullptr : &script.source();
     // The bot plays alongside the script, as in the simulator, and a person's own touches still count.
-    app::BotPlayer bot(scripted, !host.options().mission && !host.options().survival);
+    app::BotPlayer bot(scripted, !host.options().mission && !host.options().survival && host.options().inputFile.empty());
     const int status = Play(host, *window, *renderer, *atlas, windowOptions,
                             host.options().player == app::PlayerKind::Bot ? &bot : scripted, trace);
     std::string outputError;

@@ -21,6 +21,7 @@
 #include "engine/ui/sprite_catalogue.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/scroll_rect_occlusion.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -102,6 +103,7 @@ AnimatedProperty ImageSpriteProperty() {
 
 void RegisterUiTypes(TypeRegistry& registry) {
   static const BoundedFloatCodec unitInterval(FloatLimit{0, true}, FloatLimit{1, true});
+  static const BoundedFloatCodec nonNegative(FloatLimit{0, true}, std::nullopt);
   static const UnitSquareCodec unitSquare;
   static const SpriteNameCodec spriteName;
   static const TextKeyCodec textKey;
@@ -114,6 +116,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
   registry.Component<Canvas>("Canvas").Field("RenderMode", &Canvas::renderMode).Field("SortOrder", &Canvas::sortOrder);
   registry.Component<SafeArea>("SafeArea");
   registry.Component<RectMask>("RectMask");
+  registry.Component<ScrollRectOcclusion>("ScrollRectOcclusion");
   registry.Component<Shadow>("Shadow").Field("EffectColor", &Shadow::effectColor).Field("Distance", &Shadow::distance);
   registry.Component<HitFilter>("HitFilter");
   registry.Component<HoleHitFilter>("HoleHitFilter").Base<HitFilter>().Field("Hole", &HoleHitFilter::hole);
@@ -201,7 +204,9 @@ void RegisterUiTypes(TypeRegistry& registry) {
       .Field("Horizontal", &ScrollRect::horizontal)
       .Field("Vertical", &ScrollRect::vertical)
       .Field("Inertia", &ScrollRect::inertia)
-      .Field("DecelerationRate", &ScrollRect::decelerationRate, {.codec = &unitInterval});
+      .Field("DecelerationRate", &ScrollRect::decelerationRate, {.codec = &unitInterval})
+      .Field("MovementType", &ScrollRect::movementType)
+      .Field("Elasticity", &ScrollRect::elasticity, {.codec = &nonNegative});
 
   AnimatedPropertyRegistry& animated = AnimatedPropertyRegistry::Global();
   animated.AddComponent<RectTransform>(

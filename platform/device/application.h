@@ -25,6 +25,9 @@ class Application {
   virtual NetworkReachability InternetReachability() const = 0;
   // Asks the frame loop to end the program after the current frame.
   virtual void Quit() = 0;
+  // Whether Quit was asked for: the frame loop ends after the frame (a page cannot close itself and
+  // keeps running).
+  virtual bool QuitRequested() const = 0;
 };
 
 class LocalApplication final : public Application {
@@ -37,7 +40,7 @@ class LocalApplication final : public Application {
   NetworkReachability InternetReachability() const override { return reachability_; }
   void Quit() override;
 
-  bool QuitRequested() const { return quitRequested_; }
+  bool QuitRequested() const override { return quitRequested_; }
   // Connection lost or found during a run (tests, and a later network watcher).
   void SetInternetReachability(NetworkReachability reachability) { reachability_ = reachability; }
 

@@ -9,9 +9,12 @@
 // its own: the game starts initialisation again when the player asks.
 // Notifications come from Tick, which the frame loop calls once a frame with the real frame time,
 // never from inside Initialize. Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
+#include "platform/game_services/local_leaderboard.h"
 #include "platform/notification.h"
 
 namespace platform {
@@ -24,7 +27,12 @@ class GameServicesClient {
   virtual bool IsInitialized() const = 0;
   // Ignored (and logged) while not initialised; no answer is awaited.
   virtual void ReportScore(std::string_view leaderboard, int64_t score) = 0;
+  // Opens the device's leaderboard screen; where the device has none, leaves a request that the
+  // game's own screen takes (TakeLeaderboardRequest) and draws from TopScores.
   virtual void ShowLeaderboardUI() = 0;
+  virtual bool TakeLeaderboardRequest() = 0;
+  // Best first; among equal scores, the earliest first. Empty while not initialised.
+  virtual std::vector<LeaderboardEntry> TopScores(std::string_view leaderboard, size_t count) = 0;
   virtual void SignOut() = 0;
   virtual void Tick(double realSeconds) = 0;
 

@@ -49,6 +49,7 @@ void LocalGameServicesClient::ShowLeaderboardUI() {
     engine::Log("Game services: leaderboards not shown, not signed in");
     return;
   }
+  leaderboardRequested_ = true;
   std::vector<std::string> names = leaderboard_->Names();
   if (names.empty()) engine::Log("Game services: no score reported yet");
   for (const std::string& name : names) {
@@ -57,6 +58,17 @@ void LocalGameServicesClient::ShowLeaderboardUI() {
     for (const LeaderboardEntry& entry : leaderboard_->Top(name, kShownScores))
       engine::Log("  {}. {} ({})", rank++, entry.score, entry.reportedAt);
   }
+}
+
+bool LocalGameServicesClient::TakeLeaderboardRequest() {
+  const bool requested = leaderboardRequested_;
+  leaderboardRequested_ = false;
+  return requested;
+}
+
+std::vector<LeaderboardEntry> LocalGameServicesClient::TopScores(std::string_view leaderboard, size_t count) {
+  if (!IsInitialized()) return {};
+  return leaderboard_->Top(leaderboard, count);
 }
 
 void LocalGameServicesClient::SignOut() {

@@ -23,6 +23,8 @@ class LocalGameServicesClient final : public GameServicesClient {
   bool IsInitialized() const override { return state_ == State::Initialized; }
   void ReportScore(std::string_view leaderboard, int64_t score) override;
   void ShowLeaderboardUI() override;
+  bool TakeLeaderboardRequest() override;
+  std::vector<LeaderboardEntry> TopScores(std::string_view leaderboard, size_t count) override;
   void SignOut() override;
   void Tick(double realSeconds) override;
 
@@ -37,6 +39,7 @@ class LocalGameServicesClient final : public GameServicesClient {
   double loginSeconds_;
   double remainingSeconds_ = 0;
   State state_ = State::SignedOut;
+  bool leaderboardRequested_ = false;
 };
 
 }  // namespace platform

@@ -21,6 +21,8 @@ class RecordingGameServicesClient final : public GameServicesClient {
     if (initialized_) reported_.push_back({std::string(leaderboard), score});
   }
   void ShowLeaderboardUI() override { ++leaderboardShows_; }
+  bool TakeLeaderboardRequest() override { return false; }
+  std::vector<LeaderboardEntry> TopScores(std::string_view, size_t) override { return {}; }
   void SignOut() override {
     initialized_ = false;
     ++signOuts_;

@@ -1,5 +1,6 @@
 // The battle's screens end to end: the HUD as a battle starts, the results screen after mission 1 won
-// by the bot, tapped through its first-time rewards to its buttons, and "next" starting mission 2.
+// by the bot, tapped through its first-time rewards to its buttons, and "next" returning to the
+// mission list; "retry" after a lost mission bringing the briefing back to play it again.
 #include <gtest/gtest.h>
 #include <fmt/format.h>
 
@@ -71,7 +72,7 @@ TEST(BattleScreens, TheHudShowsEachGoalInItsFormatAsTheBattleStarts) {
   }
 }
 
-TEST(BattleScreens, MissionOneWonByTheBotIsCountedUpTappedThroughAndNextStartsMissionTwo) {
+TEST(BattleScreens, MissionOneWonByTheBotIsCountedUpTappedThroughAndNextReturnsToTheMissionList) {
   // First the battle and the results up to the first reward panel, which waits for a tap.
   UiSession results(testsupport::GameContent());
   const SimOutput& won = results.Run(With(kBotWinsMission1, {"--after-battle", "16"}));
@@ -118,15 +119,17 @@ TEST(BattleScreens, MissionOneWonByTheBotIsCountedUpTappedThroughAndNextStartsMi
   EXPECT_EQ(next.Events("ui_click")[0]["path"], "Canvas/GameOverPanel/Buttons/Next");
   std::vector<std::string> states;
   for (const Json& e : next.Events("state")) states.push_back(e["state"]);
-  EXPECT_EQ(states, (std::vector<std::string>{"PLAY", "GAME_OVER", "HIDLE", "PLAY"}));
-  // Mission 2's score goal on the HUD, and the summary still that of the battle won.
-  EXPECT_EQ(tapped.Text("Canvas/OnGamePanel/TopBar/Score").substr(3), "/270");
+  EXPECT_EQ(states, (std::vector<std::string>{"PLAY", "GAME_OVER"}));
+  // The mission list, with mission 2 open, and the summary still that of the battle won.
+  EXPECT_GE(PanelTime(next, "Canvas/LevelsPanel", "GoIn"), PanelTime(next, "Canvas/GameOverPanel", "OutEvent"));
+  EXPECT_TRUE(tapped.IsShown("Canvas/LevelsPanel/List/Viewport/Content/Mission2/Body/Name"));
+  EXPECT_FALSE(tapped.IsShown("Canvas/LevelsPanel/List/Viewport/Content/Mission2/Body/Lock"));
   EXPECT_FALSE(tapped.IsShown("Canvas/GameOverPanel"));
   EXPECT_EQ(next.summary["mission"], 1);
   EXPECT_EQ(next.summary["result"], "won");
 }
 
-TEST(BattleScreens, ALostMissionShowsTheDefeatOnlyAndTheExtraBonusIsGrantedOnceThenRetryReplaysIt) {
+TEST(BattleScreens, ALostMissionShowsTheDefeatOnlyAndTheExtraBonusIsGrantedOnceThenRetryBriefsItAgain) {
   const std::vector<std::string> lose = {"--mission", "1", "--seed", "7", "--max-seconds", "900", "--json"};
   UiSession first(testsupport::GameContent());
   const SimOutput& lost = first.Run(With(lose, {"--after-battle", "12"}));
@@ -156,12 +159,19 @@ TEST(BattleScreens, ALostMissionShowsTheDefeatOnlyAndTheExtraBonusIsGrantedOnceT
   EXPECT_EQ(watched.summary["player"]["gold"], 4 * goldWon);
 
   bonus.Wait(bonusIn + 0.3 - (in + 9 - 0.5 + 0.25)).Tap("Canvas/RewardsPanel").Wait(4).Tap("Canvas/GameOverPanel/Buttons/Retry").Wait(1);
-  const SimOutput& again = bonus.Run(With(lose, {"--after-battle", "26"}));
+  const SimOutput& briefed = bonus.Run(With(lose, {"--after-battle", "26"}));
+  ASSERT_EQ(briefed.exitCode, 0) << briefed.err;
+  EXPECT_EQ(briefed.summary["player"]["gold"], 4 * goldWon);  // granted once
+  EXPECT_EQ(bonus.Text("Canvas/PreOnGamePanel/Card/Title"), "Mission 1");
+  // Mission 1 was not won: its first-completion rewards are still to win.
+  EXPECT_TRUE(bonus.IsShown("Canvas/PreOnGamePanel/Card/Rewards/RewardSlot(Clone)"));
+
+  bonus.Tap("Canvas/PreOnGamePanel/Card/Start").Wait(1);
+  const SimOutput& again = bonus.Run(With(lose, {"--after-battle", "28"}));
   ASSERT_EQ(again.exitCode, 0) << again.err;
-  EXPECT_EQ(again.summary["player"]["gold"], 4 * goldWon);  // granted once
   std::vector<std::string> states;
   for (const Json& e : again.Events("state")) states.push_back(e["state"]);
-  EXPECT_EQ(states, (std::vector<std::string>{"PLAY", "GAME_OVER", "HIDLE", "PLAY"}));
+  EXPECT_EQ(states, (std::vector<std::string>{"PLAY", "GAME_OVER", "PLAY"}));
   EXPECT_EQ(bonus.Text("Canvas/OnGamePanel/TopBar/Score"), "00/18<sprite=5>");
 }
 

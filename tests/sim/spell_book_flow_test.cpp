@@ -1,5 +1,5 @@
 // End to end through skelvane-sim: the spell book between battles. Missions 1 and 2 won by the bot
-// leave the gold and the level to buy a spell; the book, opened on the menus' canvas and driven by
+// leave the gold and the level to buy a spell; the book, opened from the main menu and driven by
 // taps, buys it (it becomes the active spell of its gesture), the bot's next battle casts it by that
 // gesture, and a restarted program shows the rank and the gold the book left.
 #include <gtest/gtest.h>
@@ -17,22 +17,13 @@ using testsupport::Json;
 const std::string kBook = "Canvas/SpellBookPanel";
 const std::string kPage0 = kBook + "/Frame/Pages/Page0/Viewport/Content";
 
-// The game's content with one more button on its canvas that opens the book as the main menu's does.
-class BookContent : public testsupport::ContentCopy {
- public:
-  BookContent() {
-    Edit("scenes/Game.json", [](Json& scene) {
-      for (Json& root : scene["objects"])
-        if (root["name"] == "Canvas")
-          root["children"].insert(root["children"].begin(), Json::parse(R"({"name": "OpenBook", "components": [
-            {"type": "RectTransform", "AnchorMin": [0.5, 0], "AnchorMax": [0.5, 0], "AnchoredPosition": [0, 300], "SizeDelta": [400, 120]},
-            {"type": "Image", "Sprite": "Button", "Type": "Sliced"},
-            {"type": "Button", "OnClick": [{"target": "Canvas/SpellBookPanel", "operation": "GoIn"},
-                                           {"target": "Canvas/SpellBookPanel", "operation": "Init"},
-                                           {"target": "Canvas/PlayerPanel", "operation": "GoIn"}]}]})"));
-    });
-  }
-};
+// From launch to the spell book: past the loading screen and the title, through the first-start
+// screen, by the main menu's button.
+testsupport::UiSession& ToTheBook(testsupport::UiSession& ui) {
+  ui.Wait(2.6).Tap("Canvas/FirstFading").Wait(0.75);
+  ui.Tap("Canvas/HidleFirstStartPanel/Card/Begin").Wait(0.5);
+  return ui.Tap("Canvas/HidlePanel/Buttons/SpellBook").Wait(0.6);
+}
 
 testsupport::SimOutput Mission(int mission, const std::filesystem::path& save) {
   return testsupport::RunSim({{"--mission", std::to_string(mission), "--player", "bot", "--seed", "3", "--max-seconds", "400"}, {}, save});
@@ -46,9 +37,8 @@ TEST(SpellBookFlow, ASpellBoughtBetweenBattlesIsCastByItsGestureAndKeptAcrossARe
     ASSERT_EQ(won.exitCode, 0) << won.err;
     ASSERT_EQ(won.summary["result"], "won") << "mission " << mission;
   }
-  BookContent content;
-  testsupport::UiSession book(content.Path(), save);
-  book.Tap("Canvas/OpenBook").Wait(0.6);
+  testsupport::UiSession book(testsupport::GameContent(), save);
+  ToTheBook(book);
   book.Tap(kPage0 + "/HealingCircle").Wait(0.6);  // not owned: its details
   book.Tap("Canvas/SpellPanel/Buy").Wait(0.6);
   book.Tap("Canvas/SpellPanel/Close").Wait(0.6);
@@ -72,8 +62,8 @@ TEST(SpellBookFlow, ASpellBoughtBetweenBattlesIsCastByItsGestureAndKeptAcrossARe
   ASSERT_FALSE(goldShown.empty());
 
   // A restart on the same save shows what the book left.
-  testsupport::UiSession again(content.Path(), save);
-  again.Tap("Canvas/OpenBook").Wait(0.6);
+  testsupport::UiSession again(testsupport::GameContent(), save);
+  ToTheBook(again);
   const testsupport::SimOutput& reopened = again.Run();
   ASSERT_EQ(reopened.exitCode, 0) << reopened.err;
   EXPECT_TRUE(again.IsShown(kPage0 + "/HealingCircle/Icon/Mark"));
@@ -105,14 +95,14 @@ TEST(SpellBookFlow, ASpellBoughtBetweenBattlesIsCastByItsGestureAndKeptAcrossARe
 TEST(SpellBookFlow, TheBotShopsThroughTheBookAndClosesItWhenNothingMoreCanBeBought) {
   testsupport::TempFolder folder;
   const std::filesystem::path save = folder / "save";
-  BookContent content;
   const testsupport::SimOutput shop =
-      testsupport::RunSim({{"--player", "bot", "--gold", "1000", "--max-seconds", "12"}, content.Path(), save});
+      testsupport::RunSim({{"--player", "bot", "--gold", "1000", "--max-seconds", "16"}, {}, save});
   ASSERT_EQ(shop.exitCode, 0) << shop.err;
   std::vector<std::string> clicks;
   for (const Json& click : shop.Events("ui_click")) clicks.push_back(click["path"]);
   ASSERT_FALSE(clicks.empty());
-  EXPECT_EQ(clicks.front(), "Canvas/OpenBook");
+  EXPECT_EQ(clicks.front(), "Canvas/HidleFirstStartPanel/Card/Begin");
+  EXPECT_EQ(clicks[1], "Canvas/HidlePanel/Buttons/SpellBook");
   EXPECT_EQ(clicks.back(), kBook + "/Close");
   EXPECT_EQ(std::count(clicks.begin(), clicks.end(), "Canvas/SpellPanel/Buy"), 2);
   std::string strike;

@@ -26,8 +26,18 @@ UiSession& UiSession::Tap(const std::string& path) {
   return Wait(0.25);
 }
 
+UiSession& UiSession::Key(const std::string& key) {
+  script_ += Json{{"t", now_}, {"key", key}}.dump() + "\n";
+  return Wait(0.25);
+}
+
 UiSession& UiSession::Wait(double seconds) {
   now_ += seconds;
+  return *this;
+}
+
+UiSession& UiSession::At(double t) {
+  now_ = std::max(now_, t);
   return *this;
 }
 

@@ -35,6 +35,11 @@ class UiSession {
   // long enough for a button's click to have been handled.
   UiSession& Tap(const std::string& path);
   UiSession& Wait(double seconds);
+  // A key going down at the session's current time: "back" or "any".
+  UiSession& Key(const std::string& key);
+  // Moves the session's time on to game time `t` (never back).
+  UiSession& At(double t);
+  double Now() const { return now_; }
 
   // Runs the taps so far for the session's time plus a second (or `args`' own --max-seconds).
   const SimOutput& Run(std::vector<std::string> args = {});

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/register.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/scroll_rect_occlusion.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
@@ -209,6 +210,55 @@ TEST_F(ScrollTest, TheContentStaysInsideTheViewportAndGlidesAfterAFling) {
   for (int i = 0; i < 30; ++i) Frame();
   EXPECT_GT(contentRect->anchoredPosition.y, afterDrag + 10);  // inertia carried it on
   EXPECT_EQ(scroll->Velocity(), Vec2{});
+}
+
+TEST_F(ScrollTest, AnElasticListFollowsThePullPastItsEdgeAgainstAGrowingPullAndSpringsBack) {
+  scroll->movementType = ScrollMovement::Elastic;
+  scroll->elasticity = 0.1f;
+  // Dragged down from the top: the content follows, less and less, never half a view away.
+  Down({300, 350});
+  float last = 0, lastStep = 1e9f;
+  for (int i = 1; i <= 8; ++i) {
+    finger.at = Vec2{300, 350 - 40.0f * i};
+    Frame();
+    const float y = contentRect->anchoredPosition.y;
+    EXPECT_LT(y, last) << i;                  // it follows the finger down
+    EXPECT_LT(last - y, lastStep + 0.01f) << i;  // each step smaller than the one before
+    lastStep = last - y;
+    last = y;
+  }
+  EXPECT_GT(last, -150);  // half the 300-pixel view at most
+  EXPECT_LT(scroll->Overshoot().y, 0);
+  Up();
+  for (int i = 0; i < 30; ++i) Frame();  // half a second: well past the spring's 0.1 s
+  EXPECT_NEAR(contentRect->anchoredPosition.y, 0, 0.001);
+  EXPECT_NEAR(scroll->Overshoot().y, 0, 0.001);
+}
+
+TEST_F(ScrollTest, AnElasticListFlungPastItsEndComesBackToItsEnd) {
+  scroll->movementType = ScrollMovement::Elastic;
+  Drag({300, 110}, {300, 900}, 3);
+  for (int i = 0; i < 90; ++i) Frame();
+  EXPECT_FLOAT_EQ(contentRect->anchoredPosition.y, 700);  // its bottom at the viewport's bottom
+  EXPECT_EQ(scroll->Velocity(), Vec2{});
+}
+
+TEST_F(ScrollTest, RowsOutOfViewHaveTheirPartsSwitchedOffAndBackAsTheyScrollIn) {
+  for (Transform* row : contentRect->gameObject().transform().Children()) AddRect(row->gameObject(), "Part", {});
+  scroll->gameObject().AddComponent<ScrollRectOcclusion>();
+  Frame();
+  auto partShown = [&](int row) {
+    return contentRect->gameObject().transform().Child(row)->Child(0)->gameObject().ActiveSelf();
+  };
+  // Rows 0-2 fill the 300-pixel view.
+  EXPECT_TRUE(partShown(0) && partShown(2));
+  EXPECT_FALSE(partShown(3) || partShown(9));
+  scroll->SetNormalizedPosition({0, 0});
+  Frame();
+  EXPECT_FALSE(partShown(0) || partShown(6));
+  EXPECT_TRUE(partShown(7) && partShown(9));
+  // The rows themselves stay, so the list keeps its length.
+  EXPECT_TRUE(contentRect->gameObject().transform().Child(0)->gameObject().ActiveSelf());
 }
 
 TEST_F(ControlTest, AToggleGroupTurnsTheOthersOffBeforeTheNewOneIsTold) {

@@ -11,6 +11,7 @@
 #include "game/ui/battle/ui_follow_target.h"
 #include "game/ui/battle/ui_game_over_panel.h"
 #include "game/ui/battle/ui_in_game_stars.h"
+#include "game/ui/battle/ui_links.h"
 #include "game/ui/battle/ui_on_game_panel.h"
 #include "game/ui/battle/ui_platform_notices.h"
 #include "game/ui/battle/ui_player_panel.h"
@@ -19,7 +20,9 @@
 #include "game/ui/battle/ui_revealing_text.h"
 #include "game/ui/battle/ui_reward_slot.h"
 #include "game/ui/battle/ui_rewards_panel.h"
+#include "game/ui/battle/ui_sound_fx.h"
 #include "game/ui/battle/ui_spell_slot.h"
+#include "game/ui/battle/ui_used_potions_panel.h"
 #include "game/ui/battle/ui_victory_star.h"
 
 namespace game {
@@ -46,6 +49,15 @@ void RegisterFramework(engine::TypeRegistry& r) {
       .Field("NormalColorTop", &UiPopUpPanel::NormalColorTop)
       .Field("NormalColorBottom", &UiPopUpPanel::NormalColorBottom)
       .Operation("Ok", &UiPopUpPanel::Ok);
+  r.Component<UiSoundFX>("UiSoundFX");
+  r.Record<UiLink>("UiLink").Field("Name", &UiLink::Name, {.required = true}).Field("OnFollow", &UiLink::OnFollow);
+  r.Component<UiLinks>("UiLinks")
+      .Field("Links", &UiLinks::Links)
+      .Operation("Follow", std::function<void(UiLinks&, const OperationArg&)>([](UiLinks& l, const OperationArg& a) {
+        std::string name;
+        if (engine::ArgTo(a, name)) l.Follow(name);
+        else engine::LogError("UiLinks.Follow: expected a link's name, got {}", engine::ArgToText(a));
+      }));
   r.Component<UiFade>("UiFade").Field("Animator", &UiFade::Animator);
   r.Component<TapToContinue>("TapToContinue")
       .Field("Text", &TapToContinue::text)
@@ -146,10 +158,32 @@ void RegisterResults(engine::TypeRegistry& r) {
       .Field("GameOverGraphic", &P::GameOverGraphic)
       .Field("GameSuccesGraphic", &P::GameSuccesGraphic)
       .Field("Stars", &P::Stars)
+      .Field("OnRestart", &P::OnRestart)
+      .Field("OnContinueAfterWin", &P::OnContinueAfterWin)
       .Operation("GameOverPanelIn", &P::GameOverPanelIn)
       .Operation("EnableButtons", &P::EnableButtons)
       .Operation("RewardedAdsCall", &P::RewardedAdsCall)
       .Operation("ContinueOrRestart", &P::ContinueOrRestart);
+}
+
+void RegisterPotions(engine::TypeRegistry& r) {
+  static const engine::SpriteNameCodec spriteName;
+  r.Component<UiUsedPotionsPanel>("UiUsedPotionsPanel")
+      .Field("UsedAnimator", &UiUsedPotionsPanel::UsedAnimator)
+      .Field("ChangeAnimator", &UiUsedPotionsPanel::ChangeAnimator)
+      .Field("EmptyPotionSprite", &UiUsedPotionsPanel::EmptyPotionSprite, {.codec = &spriteName})
+      .Field("GoButton", &UiUsedPotionsPanel::GoButton)
+      .Field("BackButton", &UiUsedPotionsPanel::BackButton);
+  r.Component<UiUsedPotionSlot>("UiUsedPotionSlot")
+      .Field("PotionImage", &UiUsedPotionSlot::PotionImage)
+      .Field("Description", &UiUsedPotionSlot::Description)
+      .Field("MultiplierType", &UiUsedPotionSlot::MultiplierType);
+  r.Component<UiChangeUsedPotionsSlot>("UiChangeUsedPotionsSlot")
+      .Field("Icon", &UiChangeUsedPotionsSlot::Icon)
+      .Field("Mark", &UiChangeUsedPotionsSlot::Mark)
+      .Field("Amount", &UiChangeUsedPotionsSlot::Amount)
+      .Field("Animator", &UiChangeUsedPotionsSlot::animator)
+      .Field("Use", &UiChangeUsedPotionsSlot::Use);
 }
 
 }  // namespace
@@ -158,6 +192,7 @@ void RegisterUiBattleTypes(engine::TypeRegistry& registry) {
   RegisterFramework(registry);
   RegisterHud(registry);
   RegisterResults(registry);
+  RegisterPotions(registry);
 }
 
 }  // namespace game

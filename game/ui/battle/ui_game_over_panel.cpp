@@ -14,7 +14,6 @@
 #include "game/progression/player/player.h"
 #include "game/services/audio_manager.h"
 #include "game/ui/battle/battle_texts.h"
-#include "game/ui/battle/next_battle.h"
 #include "game/ui/battle/ui_rewards_panel.h"
 #include "platform/services.h"
 
@@ -405,7 +404,16 @@ void UiGameOverPanel::GoOut() {
 
 void UiGameOverPanel::OutEvent() {
   UiPanel<UiGameOverPanel>::OutEvent();
-  if (restart) StartNextBattle(*restart);
+  if (!restart) return;
+  if (*restart) {
+    OnRestart.Invoke();
+    return;
+  }
+  if (Won()) {
+    OnContinueAfterWin.Invoke();
+    return;
+  }
+  GameManager::RaiseGameHidle();
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/callback_list.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/subscription.h"
@@ -53,6 +54,11 @@ class UiGameOverPanel : public UiPanel<UiGameOverPanel> {
   std::vector<engine::Ref<engine::GameObject>> GameOverGraphic;
   std::vector<engine::Ref<engine::GameObject>> GameSuccesGraphic;
   std::vector<engine::Ref<UiVictoryStar>> Stars;
+  // Where leaving the screen leads, bound to the menus in content: the briefing again (restart), and
+  // the mission list with its unlock animation (continue after a won mission). Continuing after a lost
+  // mission or survival returns to idle, whose own callbacks bring the main menu back.
+  engine::CallbackList OnRestart;
+  engine::CallbackList OnContinueAfterWin;
 
   int lastBestScore = 0;
   VellPlayerLevel lastExperience;

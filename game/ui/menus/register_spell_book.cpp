@@ -37,7 +37,6 @@ void RegisterSpellBookTypes(engine::TypeRegistry& r) {
       .Base<UiPanelBase>()
       .Field("Toggles", &UiSpellBookPanel::Toggles)
       .Field("PageClip", &UiSpellBookPanel::_pageClip)
-      .Field("ButtonClip", &UiSpellBookPanel::_buttonClip)
       .Operation("Init", &UiSpellBookPanel::Init)
       .Operation("RefreshToggle", &UiSpellBookPanel::RefreshToggle)
       .Operation("RefreshAlerts", &UiSpellBookPanel::RefreshAlerts)

@@ -7,6 +7,7 @@
 #include "game/services/audio_manager.h"
 #include "game/spells/spell_collection.h"
 #include "game/ui/menus/spell_book_row.h"
+#include "game/ui/menus/ui_hidle_panel.h"
 
 namespace game {
 
@@ -49,13 +50,14 @@ void UiSpellBookPanel::RefreshAlerts() {
   for (UiSpellPageRow* row : rows) row->RefreshAlerts();
 }
 
-void UiSpellBookPanel::PlayButtonSound() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayUI(_buttonClip);
-}
-
 void UiSpellBookPanel::InEvent() {
   UiPanel<UiSpellBookPanel>::InEvent();
   RefreshAlerts();
+}
+
+void UiSpellBookPanel::OutEvent() {
+  UiPanel<UiSpellBookPanel>::OutEvent();
+  if (UiHidlePanel* menu = UiHidlePanel::Instance()) menu->RefreshAlertButtons();
 }
 
 }  // namespace game

@@ -26,7 +26,6 @@ class UiSpellBookPanel : public UiPanel<UiSpellBookPanel> {
   // ---- authored ------------------------------------------------------------------------------------
   std::vector<engine::Ref<UiAnimatedToggleSpellPanel>> Toggles;  // entry i: the tab of collection i
   engine::AudioClipPtr _pageClip;
-  engine::AudioClipPtr _buttonClip;  // the menus' button sound, for a row's details
 
   // The first tab on, then the tabs' icons and the rows' marks.
   void Init();
@@ -34,9 +33,10 @@ class UiSpellBookPanel : public UiPanel<UiSpellBookPanel> {
   void GoToPage(int collectionIndex);
   void GoToPage(int collectionIndex, bool ignoreSound);
   void RefreshAlerts();
-  void PlayButtonSound();
 
   void InEvent() override;
+  // Gone: the main menu's alerts follow what was bought.
+  void OutEvent() override;
 };
 
 }  // namespace game

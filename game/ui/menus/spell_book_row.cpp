@@ -7,6 +7,7 @@
 #include "game/ui/menus/spell_book_details.h"
 #include "game/ui/menus/spell_book_panel.h"
 #include "game/ui/menus/spell_book_texts.h"
+#include "game/ui/menus/ui_starter.h"
 
 namespace game {
 namespace {
@@ -80,7 +81,8 @@ void UiSpellPageRow::Click() {
 void UiSpellPageRow::Details() {
   SpellEntity* spell = spellEntity.Get();
   if (!spell) return;
-  if (UiSpellBookPanel* book = UiSpellBookPanel::Instance()) book->PlayButtonSound();
+  if (AudioManager* audio = AudioManager::Instance())
+    if (const UiStarter* starter = UiStarter::Instance()) audio->PlayUI(starter->ButtonSound());
   if (UiSpellPanel* details = UiSpellPanel::Instance()) details->GoIn(*spell, *this);
 }
 
