@@ -148,6 +148,38 @@ TEST(Menus, APotionChosenOnTheBriefingIsSavedAndRefusedWhenNoneIsOwned) {
   EXPECT_TRUE(saved);
   EXPECT_TRUE(ui.IsShown(kBriefing + "Start"));
   EXPECT_EQ(ui.Text(kPotions + "Used/SlotGold/Description"), "Gold\n+50%");
+  // Another of the same type replaces it; entry 0 then clears the type's choice.
+  ui.Tap(kPotions + "Used/SlotGold").Wait(0.5).Tap(kPotions + "Change/Entry3").Wait(0.5);
+  const SimOutput& replaced = ui.Run({"--give", "GoldPotion=2", "--give", "GoldPotionSmall=1"});
+  ASSERT_EQ(replaced.exitCode, 0) << replaced.err;
+  EXPECT_EQ(ui.Text(kPotions + "Used/SlotGold/Description"), "Gold\n+20%");
+  ui.Tap(kPotions + "Used/SlotGold").Wait(0.5);
+  const SimOutput& reopened = ui.Run({"--give", "GoldPotion=2", "--give", "GoldPotionSmall=1"});
+  ASSERT_EQ(reopened.exitCode, 0) << reopened.err;
+  EXPECT_TRUE(ui.IsShown(kPotions + "Change/Entry3/Mark"));
+  EXPECT_FALSE(ui.IsShown(kPotions + "Change/Entry1/Mark"));
+  ui.Tap(kPotions + "Change/Entry0").Wait(0.5);
+  const SimOutput& cleared = ui.Run({"--give", "GoldPotion=2", "--give", "GoldPotionSmall=1"});
+  ASSERT_EQ(cleared.exitCode, 0) << cleared.err;
+  EXPECT_EQ(cleared.Events("save").back()["key"], "ActivePotionKey_GOLD");
+  EXPECT_EQ(cleared.Events("save").back()["value"], "");
+  EXPECT_EQ(ui.Text(kPotions + "Used/SlotGold/Description"), "Gold\n0%");
+}
+
+TEST(Menus, TheLeaderboardIsAScreenOfItsOwnSayingWhenNoScoreIsYetKept) {
+  UiSession ui(testsupport::GameContent());
+  ui.Wait(2.6).Tap("Canvas/FirstFading").Wait(0.75).Tap("Canvas/HidleFirstStartPanel/Card/Begin").Wait(0.5);
+  ui.Tap("Canvas/HidlePanel/Buttons/Leaderboard").Wait(0.5);
+  const SimOutput& run = ui.Run();
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(ui.Text("Canvas/LeaderboardPanel/Card/Title"), "Best survival scores");
+  EXPECT_EQ(ui.Text("Canvas/LeaderboardPanel/Card/Empty"), "No survival score yet: play survival to set one.");
+  EXPECT_FALSE(ui.IsShown("Canvas/LeaderboardPanel/Card/Rows/Row0"));
+  ui.Tap("Canvas/LeaderboardPanel/Card/Close").Wait(0.5);
+  const SimOutput& closed = ui.Run();
+  ASSERT_EQ(closed.exitCode, 0) << closed.err;
+  EXPECT_FALSE(ui.IsShown("Canvas/LeaderboardPanel"));
+  EXPECT_TRUE(ui.IsShown("Canvas/HidlePanel/Buttons/Missions"));
 }
 
 // When an event happened in the time input lines are written in: the frames' own time, which runs on
@@ -216,6 +248,8 @@ TEST(Menus, MissionOneFromTheMenusToTheUnlockOfMissionTwoAndBackToTheMainMenu) {
   const SimOutput briefing = play(ui.Now() - over + 0.5);
   EXPECT_EQ(ui.Text(kBriefing + "Title"), "Mission 2");
   EXPECT_EQ(ui.Text(kBriefing + "Mission"), "Reach 270 score");
+  // The one gold potion was drunk in mission 1: its choice drops out by itself.
+  EXPECT_EQ(ui.Text(kPotions + "Used/SlotGold/Description"), "Gold\n0%");
   ui.Tap(kBriefing + "Back").Wait(0.6).Tap("Canvas/LevelsPanel/Header/Back").Wait(0.6);
   const SimOutput home = play(ui.Now() - over + 0.5);
   ASSERT_EQ(home.exitCode, 0) << home.err;

@@ -49,8 +49,9 @@ void UiTransitionScene::LoadNextScene() {
 }
 
 void UiTransitionScene::OnSceneLoaded(int buildIndex, const std::string& name, engine::SceneLoadMode) {
-  if (buildIndex == 0 || ScenesName.empty() || name != ScenesName.front() || !_loadings) return;
-  // Entry 0 announces itself once; the loads it starts are followed with it.
+  if (buildIndex == 0 || ScenesName.empty() || name != ScenesName.front() || !_loadings || othersStarted_) return;
+  // However often entry 0 is announced, the others are loaded once.
+  othersStarted_ = true;
   sceneLoaded_.Reset();
   for (size_t i = 1; i < ScenesName.size(); ++i)
     if (const engine::SceneLoad* load = world().LoadSceneAsync(ScenesName[i], engine::SceneLoadMode::Additive))

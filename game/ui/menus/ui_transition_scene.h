@@ -49,6 +49,7 @@ class UiTransitionScene : public engine::Component {
   std::optional<std::vector<const engine::SceneLoad*>> _loadings;
   float _fakeProgress = 0;
   float bar_ = 0;
+  bool othersStarted_ = false;
   engine::Subscription sceneLoaded_;
 };
 
