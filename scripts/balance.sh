@@ -127,23 +127,9 @@ jq -rs --argjson seeds "$seeds" --argjson bosses "$bosses" '
 # Each seed starts from a fresh save and plays the missions in order with the bot, a lost mission again
 # (up to campaign_tries battles, each from a seed of its own), and after every battle the bot shops in
 # the spell book through its screens (`--player bot` in a run that starts no battle). A seed that loses
-# a mission campaign_tries times stalls there.
+# a mission campaign_tries times stalls there. The shop opens the book from the main menu, as a player does.
 campaign_tries=5
 shop_seconds=30
-campaign_content="$work/campaign-content"
-cp -r "$content" "$campaign_content"
-# The shop opens the book by the button that brings it in; until the menus have one, the copy gets it.
-if ! jq -e '[.. | objects | select(.type? == "Button") | .OnClick[]? | select(.target == "Canvas/SpellBookPanel" and .operation == "GoIn")] | length > 0' \
-    "$content/scenes/Game.json" >/dev/null; then
-  jq '(.objects[] | select(.name == "Canvas") | .children) |= [{"name": "OpenBook", "components": [
-        {"type": "RectTransform", "AnchorMin": [0.5, 0], "AnchorMax": [0.5, 0], "AnchoredPosition": [0, 300], "SizeDelta": [400, 120]},
-        {"type": "Image", "Sprite": "Button", "Type": "Sliced"},
-        {"type": "Button", "OnClick": [{"target": "Canvas/SpellBookPanel", "operation": "GoIn"},
-                                       {"target": "Canvas/SpellBookPanel", "operation": "Init"},
-                                       {"target": "Canvas/PlayerPanel", "operation": "GoIn"}]}]}] + .' \
-    "$content/scenes/Game.json" >"$campaign_content/scenes/Game.json"
-fi
-
 campaign() {
   local seed="$1" save="$work/campaign-save.$1" battles=0 m tries summary result shop
   for ((m = first; m <= last; m++)); do
@@ -151,14 +137,14 @@ campaign() {
     while :; do
       tries=$((tries + 1))
       battles=$((battles + 1))
-      if ! summary=$("$sim" --content "$campaign_content" --save-dir "$save" --mission "$m" --player bot \
+      if ! summary=$("$sim" --save-dir "$save" --mission "$m" --player bot \
                        --seed $((seed * 1000 + battles)) --max-seconds "$mission_seconds" --json 2>"$work/log.campaign.$seed"); then
         echo "balance.sh: campaign seed $seed mission $m failed:" >&2
         tail -5 "$work/log.campaign.$seed" >&2
         return 255
       fi
       result=$(jq -r .result <<<"$summary")
-      shop=$("$sim" --content "$campaign_content" --save-dir "$save" --player bot --max-seconds "$shop_seconds" --json \
+      shop=$("$sim" --save-dir "$save" --player bot --max-seconds "$shop_seconds" --json \
         2>"$work/log.campaign.$seed") || { echo "balance.sh: campaign seed $seed: shopping failed" >&2; return 255; }
       if [ "$result" = won ]; then
         jq -c --argjson seed "$seed" --argjson mission "$m" --argjson tries "$tries" --argjson left "$(jq .player.gold <<<"$shop")" \
@@ -173,7 +159,7 @@ campaign() {
   done
 }
 export -f campaign
-export campaign_content campaign_tries shop_seconds first last
+export campaign_tries shop_seconds first last
 campaign_results="$work/campaign"
 seq 1 "$seeds" | xargs -P "$jobs" -L 1 bash -c 'campaign "$@"' _ >"$campaign_results"
 
