@@ -18,11 +18,11 @@ const std::string kBook = "Canvas/SpellBookPanel";
 const std::string kPage0 = kBook + "/Frame/Pages/Page0/Viewport/Content";
 
 // From launch to the spell book: past the loading screen and the title, through the first-start
-// screen, by the main menu's button.
-testsupport::UiSession& ToTheBook(testsupport::UiSession& ui) {
+// screen, by the main menu's button (or `by` another element of the main menu).
+testsupport::UiSession& ToTheBook(testsupport::UiSession& ui, const std::string& by = "Canvas/HidlePanel/Buttons/SpellBook") {
   ui.Wait(2.6).Tap("Canvas/FirstFading").Wait(0.75);
-  ui.Tap("Canvas/HidleFirstStartPanel/Card/Begin").Wait(0.5);
-  return ui.Tap("Canvas/HidlePanel/Buttons/SpellBook").Wait(0.6);
+  ui.Tap("Canvas/HidleFirstStartPanel/Card/Begin").Wait(0.8);
+  return ui.Tap(by).Wait(0.6);
 }
 
 testsupport::SimOutput Mission(int mission, const std::filesystem::path& save) {
@@ -38,7 +38,7 @@ TEST(SpellBookFlow, ASpellBoughtBetweenBattlesIsCastByItsGestureAndKeptAcrossARe
     ASSERT_EQ(won.summary["result"], "won") << "mission " << mission;
   }
   testsupport::UiSession book(testsupport::GameContent(), save);
-  ToTheBook(book);
+  ToTheBook(book, "Canvas/HidlePanel/Alerts/SpellBuy");  // the main menu says a spell can be bought
   book.Tap(kPage0 + "/HealingCircle").Wait(0.6);  // not owned: its details
   book.Tap("Canvas/SpellPanel/Buy").Wait(0.6);
   book.Tap("Canvas/SpellPanel/Close").Wait(0.6);
@@ -110,6 +110,12 @@ TEST(SpellBookFlow, TheBotShopsThroughTheBookAndClosesItWhenNothingMoreCanBeBoug
     if (write["key"] == "SpellRank_Strike") strike = write["value"];
   EXPECT_EQ(strike, "3");
   EXPECT_EQ(shop.summary["player"]["gold"], 100);
+  // Closing the book brings the main menu back.
+  std::vector<std::string> panels;
+  for (const Json& e : shop.Events("panel")) panels.push_back(e["panel"].get<std::string>() + " " + e["event"].get<std::string>());
+  const auto closed = std::find(panels.begin(), panels.end(), kBook + " GoOut");
+  ASSERT_NE(closed, panels.end());
+  EXPECT_NE(std::find(closed, panels.end(), "Canvas/HidlePanel GoIn"), panels.end());
 }
 
 }  // namespace
