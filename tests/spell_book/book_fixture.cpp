@@ -5,6 +5,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/register.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
 #include "engine/ui/button.h"
@@ -45,7 +47,8 @@ std::string EntityJson(const SpellSpec& s) {
   for (size_t i = 0; i < s.prices.size(); ++i)
     levels += fmt::format(R"({}{{"type": "TwoStatSpell", "Cooldown": {}, "Price": {}, "Power": {}, "Reach": {}}})",
                           i ? ", " : "", 5 - static_cast<int>(i), s.prices[i], 10 * (i + 1), 1.5 + static_cast<double>(i));
-  return fmt::format(R"({{"type": "SpellEntity", "Name": "{0} spell", "Key": "{0}", "Icon": "icon_{0}",
+  // Every description is a text of the shipped table.
+  return fmt::format(R"({{"type": "SpellEntity", "Name": "{0} spell", "Key": "{0}", "Icon": "icon_{0}", "Description": "SpellStrikeDescription",
                         "CollectionIndex": {1}, "MinLevelPlayer": {2}, "Levels": [{3}]}})",
                      s.key, s.collection, s.minLevel, levels);
 }
@@ -86,6 +89,7 @@ BookTest::BookTest(std::vector<SpellSpec> spells, std::vector<std::string> defau
       if (se->Key == key) catalogue->DefaultEntities[static_cast<size_t>(se->CollectionIndex)] = se;
   }
   managers.SetActive(true);
+  MakeAudio();
 
   engine::GameObject& templates = game.Dormant("Templates");  // never active: what rows are copied from
   engine::GameObject& canvas = game.Dormant("Canvas");
@@ -108,6 +112,34 @@ BookTest::BookTest(std::vector<SpellSpec> spells, std::vector<std::string> defau
 }
 
 BookTest::~BookTest() { world.RemoveSystem(&animation); }
+
+namespace {
+
+engine::AudioClipPtr Clip(const char* name) {
+  std::vector<float> samples(4800, 0.3f);  // a tenth of a second
+  return std::make_shared<engine::AudioClip>(name, 48000, 1, std::move(samples));
+}
+
+}  // namespace
+
+void BookTest::MakeAudio() {
+  engine::GameObject& object = game.Dormant("AudioManager");
+  audio = &object.AddComponent<game::AudioManager>();
+  auto channel = [&](const char* name) {
+    engine::GameObject& child = world.CreateObject(name, &object.transform());
+    engine::AudioSource& source = child.AddComponent<engine::AudioSource>();
+    source.SetPlayOnActivate(false);
+    return engine::Ref<engine::AudioSource>(&source);
+  };
+  audio->BackGroundMusicAudioSource = channel("Music");
+  audio->MusicEventAudioSource = channel("Events");
+  audio->SPellsFXAudioSource = channel("Spells");
+  audio->UnitsFXAudioSource = channel("Units");
+  audio->UIAudioSource = channel("UI");
+  audio->UITicksAudioSource = channel("Ticks");
+  audio->Error = Clip("error");
+  object.SetActive(true);
+}
 
 engine::GameObject& BookTest::Element(const std::string& name, engine::GameObject* parent) {
   engine::GameObject& o = world.CreateObject(name, parent ? &parent->transform() : nullptr);
@@ -160,6 +192,7 @@ engine::GameObject& BookTest::MakeRowTemplate(engine::GameObject& templates) {
   r.AlertAnimator = Badge(world, price, "Alert", controllers.Find("SpellBadge"));
   r.UpgradeAnimator = Badge(world, price, "Upgrade", controllers.Find("SpellBadge"));
   r.Animator = &Animate(row, "SpellRow");
+  r._audioClip = Clip("chosen");
   return row;
 }
 

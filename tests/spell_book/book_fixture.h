@@ -16,6 +16,7 @@
 #include "engine/ui/text_table.h"
 #include "game/progression/items/item_manager.h"
 #include "game/progression/player/player.h"
+#include "game/services/audio_manager.h"
 #include "game/spells/spell.h"
 #include "game/spells/spell_collection.h"
 #include "game/ui/battle/ui_fade.h"
@@ -78,6 +79,7 @@ class BookTest : public ::testing::Test {
   game::Player* player = nullptr;
   game::SpellCollection* catalogue = nullptr;
   game::UiPlayerPanel* playerPanel = nullptr;
+  game::AudioManager* audio = nullptr;  // the error on its event channel, the chosen spell's sound on its interface one
   game::UiSpellBookPanel* book = nullptr;
   game::UiSpellPanel* details = nullptr;
   std::vector<game::UiAnimatedToggleSpellPanel*> tabs;
@@ -86,6 +88,7 @@ class BookTest : public ::testing::Test {
  private:
   engine::GameObject& Element(const std::string& name, engine::GameObject* parent);
   engine::Animator& Animate(engine::GameObject& object, const std::string& controller);
+  void MakeAudio();
   engine::GameObject& MakeRowTemplate(engine::GameObject& templates);
   engine::GameObject& MakeTextTemplate(const std::string& name, engine::GameObject& templates);
   void MakeBook(engine::GameObject& canvas, engine::GameObject& templates, int collections);

@@ -84,6 +84,7 @@ TEST_F(SpellBook, PressingASpellNotOwnedOpensItsDetailsToPurchase) {
   ASSERT_TRUE(details->gameObject().ActiveSelf());
   EXPECT_EQ(details->Name->text(), "Flare spell");
   EXPECT_EQ(details->Icon->sprite, "icon_Flare");
+  EXPECT_EQ(details->Description->text(), texts.Get("SpellStrikeDescription"));  // the text, not its key
   EXPECT_EQ(details->ButtonText->text(), "Purchase");
   EXPECT_TRUE(details->ButtonText->transform().Parent()->gameObject().ActiveSelf());
   EXPECT_EQ(catalogue->GetActiveByCollectionIndex(0)->Key, "Spark");  // not chosen: not owned
@@ -112,6 +113,7 @@ TEST_F(SpellBook, PressingAnOwnedSpellChoosesIt) {
   VellPlayerPrefs::SetSpellRank("Flare", 2);
   Open();
   Row("Flare")->Click();
+  EXPECT_TRUE(audio->UIAudioSource->IsPlaying()) << "the chosen spell's sound";
   EXPECT_EQ(catalogue->GetActiveByCollectionIndex(0)->Key, "Flare");
   EXPECT_EQ(VellPlayerPrefs::GetActiveSpellKey(0), "Flare");
   EXPECT_TRUE(Shown(Row("Flare")->Mark.Get()));
@@ -163,7 +165,9 @@ TEST_P(Refusals, ShakeWhatIsShortAndChangeNothing) {
   player->Experience.Level = c.level;
   Open();
   OpenDetails("Flare");  // 150 gold, level 3
+  EXPECT_FALSE(audio->MusicEventAudioSource->IsPlaying());
   details->Upgrade();
+  EXPECT_TRUE(audio->MusicEventAudioSource->IsPlaying()) << "the error sound";
   EXPECT_EQ(Triggered("GoldZiggle"), c.goldShakes);
   EXPECT_EQ(Triggered("LevelZiggle"), c.levelShakes);
   EXPECT_EQ(VellPlayerPrefs::GetSpellRank("Flare"), 0);
