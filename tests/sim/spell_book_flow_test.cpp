@@ -1,7 +1,8 @@
 // End to end through skelvane-sim: the spell book between battles. Missions 1 and 2 won by the bot
 // leave the gold and the level to buy a spell; the book, opened from the main menu and driven by
 // taps, buys it (it becomes the active spell of its gesture), the bot's next battle casts it by that
-// gesture, and a restarted program shows the rank and the gold the book left.
+// gesture, and a restarted program shows the rank and the gold the book left. The bot shops through
+// the same screens, and after a won mission the list's shortcut leads to the book.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -116,6 +117,49 @@ TEST(SpellBookFlow, TheBotShopsThroughTheBookAndClosesItWhenNothingMoreCanBeBoug
   const auto closed = std::find(panels.begin(), panels.end(), kBook + " GoOut");
   ASSERT_NE(closed, panels.end());
   EXPECT_NE(std::find(closed, panels.end(), "Canvas/HidlePanel GoIn"), panels.end());
+}
+
+// When an event happened in the time input lines are written in: the frames' own time, which runs on
+// while the game is paused.
+double PanelRealTime(const testsupport::SimOutput& run, const std::string& panel, const std::string& event, size_t n = 0) {
+  for (const Json& e : run.Events("panel"))
+    if (e["panel"] == panel && e["event"] == event && n-- == 0) return e["frame"].get<double>() / 60.0;
+  return -1;
+}
+
+// Mission 1 won from the menus by a player who had gold put by: the results' Next leads back to the
+// list, whose shortcut says a spell can now be bought and opens the book.
+TEST(SpellBookFlow, AfterAWonMissionTheListsShortcutLeadsToTheBook) {
+  testsupport::UiSession ui(testsupport::GameContent());
+  auto play = [&](double pastTheBattle) {
+    return ui.Run({"--player", "bot", "--seed", "7", "--gold", "300", "--max-seconds", "400", "--after-battle",
+                   std::to_string(pastTheBattle)});
+  };
+  ui.Wait(2.6).Tap("Canvas/FirstFading").Wait(0.75);
+  ui.Tap("Canvas/HidleFirstStartPanel/Card/Begin").Wait(0.5);
+  ui.Tap("Canvas/HidlePanel/Buttons/Missions").Wait(0.5);
+  ui.Tap("Canvas/LevelsPanel/List/Viewport/Content/Mission1").Wait(0.6);
+  ui.Tap("Canvas/PreOnGamePanel/Card/Start");
+  const testsupport::SimOutput won = play(16);
+  ASSERT_EQ(won.exitCode, 0) << won.err;
+  ASSERT_EQ(won.summary["result"], "won");
+  const double over = won.Events("game_over").at(0)["frame"].get<double>() / 60.0;
+  // The first win's two rewards, each tapped away once in, then Next.
+  ui.At(PanelRealTime(won, "Canvas/RewardsPanel", "InEvent") + 0.3).Tap("Canvas/RewardsPanel");
+  const testsupport::SimOutput gold = play(ui.Now() - over + 3);
+  ui.At(PanelRealTime(gold, "Canvas/RewardsPanel", "InEvent", 1) + 0.3).Tap("Canvas/RewardsPanel");
+  const testsupport::SimOutput exp = play(ui.Now() - over + 4);
+  ui.At(PanelRealTime(exp, "Canvas/RewardsPanel", "OutEvent", 1) + 3).Tap("Canvas/GameOverPanel/Buttons/Next");
+  const testsupport::SimOutput list = play(ui.Now() - over + 3);
+  ASSERT_EQ(list.exitCode, 0) << list.err;
+  ASSERT_TRUE(ui.IsShown("Canvas/LevelsPanel/Shortcuts/Spells/Buy")) << "level 2 and 300 gold and more buy the healing circle";
+  EXPECT_FALSE(ui.IsShown("Canvas/LevelsPanel/Shortcuts/Spells/Upgrade"));
+  // The shortcuts show once the list is in again (its second coming in).
+  ui.At(PanelRealTime(list, "Canvas/LevelsPanel", "InEvent", 1) + 0.5).Tap("Canvas/LevelsPanel/Shortcuts/Spells/Buy").Wait(0.8);
+  const testsupport::SimOutput book = play(ui.Now() - over + 0.5);
+  ASSERT_EQ(book.exitCode, 0) << book.err.substr(book.err.size() > 400 ? book.err.size() - 400 : 0);
+  EXPECT_TRUE(ui.IsShown(kPage0 + "/HealingCircle/Price/Alert"));
+  EXPECT_FALSE(ui.IsShown("Canvas/LevelsPanel"));
 }
 
 }  // namespace
