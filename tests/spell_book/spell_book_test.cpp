@@ -242,6 +242,16 @@ TEST_F(SpellBook, BadgesFollowGoldAndLevel) {
   EXPECT_FALSE(BadgeShown(Row("Spark")->UpgradeAnimator));
 }
 
+TEST_F(SpellBook, APageTurnedToShowsItsBadges) {
+  player->Experience.Level = 2;
+  items->ChangeGold(100);  // Tide: level 2, 100 gold
+  Open();
+  tabs[1]->SetIsOn(true);
+  Seconds(0.5f);
+  EXPECT_TRUE(BadgeShown(Row("Tide")->AlertAnimator));
+  EXPECT_FALSE(BadgeShown(Row("Wave")->UpgradeAnimator));
+}
+
 TEST_F(SpellBook, ClosingTheDetailsRefreshesTheBadges) {
   items->ChangeGold(150);
   player->Experience.Level = 3;

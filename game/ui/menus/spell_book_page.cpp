@@ -47,7 +47,11 @@ void UiSpellPage::RefreshContent(const std::vector<SpellEntity*>& collection) {
     if (const engine::GameObject* rowPrefab = UiSpellPageRowPrefabs.Get()) {
       engine::GameObject& made = world().Instantiate(*rowPrefab, &parent);
       made.name = spell->Key;  // a path of its own for each row
-      if (auto* row = made.GetComponent<UiSpellPageRow>()) row->SetSpell(*spell);
+      if (auto* row = made.GetComponent<UiSpellPageRow>()) {
+        row->SetSpell(*spell);
+        // A page turned to in an open book shows its badges at once, as the page it replaced did.
+        row->RefreshAlerts();
+      }
     }
   }
 }
