@@ -41,7 +41,7 @@ Services MakeLocalServices(const LocalServiceSettings& settings) {
   s.damagedStores = std::make_unique<DamagedStoreHandler>(*s.clock, *s.toasts, settings.storeNotices);
   s.plainPrefs = OpenPlainStore(settings.saveFolder, *s.damagedStores);
   s.obscuredPrefs = OpenObscuredStore(settings.saveFolder, *s.damagedStores);
-  s.storeReview = std::make_unique<LocalStoreReview>(*s.plainPrefs, *s.clock, *s.links);
+  s.storeReview = std::make_unique<LocalStoreReview>(settings.saveFolder / kStoreReviewFile, *s.clock, *s.links);
 
   LocalAdSettings ads;
   ads.mode = settings.adsMode;
@@ -75,7 +75,7 @@ TestServices MakeTestServices() {
   t.links = Emplace<RecordingLinkOpener>(s.links);
   s.plainPrefs = MakeMemoryPlainStore();
   s.obscuredPrefs = MakeMemoryObscuredStore();
-  t.storeReview = Emplace<LocalStoreReview>(s.storeReview, *s.plainPrefs, *s.clock, *s.links);
+  t.storeReview = Emplace<LocalStoreReview>(s.storeReview, std::filesystem::path(), *s.clock, *s.links);
   t.ads = Emplace<RecordingAdvertisingService>(s.ads);
   t.gameServices = Emplace<RecordingGameServicesClient>(s.gameServices);
   t.consentDialogs = Emplace<RecordingConsentDialogs>(s.consentDialogs);

@@ -47,7 +47,7 @@ struct Services {
   std::unique_ptr<DamagedStoreHandler> damagedStores;
   std::unique_ptr<PlainPreferenceStore> plainPrefs;
   std::unique_ptr<ObscuredPreferenceStore> obscuredPrefs;
-  std::unique_ptr<StoreReviewService> storeReview;  // keeps its rules' state in plainPrefs
+  std::unique_ptr<StoreReviewService> storeReview;
   std::unique_ptr<AdvertisingService> ads;
   std::unique_ptr<GameServicesClient> gameServices;
   std::unique_ptr<ConsentDialogService> consentDialogs;
@@ -65,6 +65,7 @@ struct Services {
 inline constexpr const char* kLeaderboardFile = "leaderboard.sqlite";
 inline constexpr const char* kAdConsentFile = "ad_consent";
 inline constexpr const char* kAnalyticsFile = "analytics.jsonl";
+inline constexpr const char* kStoreReviewFile = "store_review.json";
 
 Services MakeLocalServices(const LocalServiceSettings& settings);
 

@@ -1,61 +1,86 @@
 #include "platform/dialogs/store_review.h"
 
 #include <chrono>
+#include <nlohmann/json.hpp>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/log.h"
 #include "platform/device/clock.h"
 #include "platform/device/link_opener.h"
 #include "platform/device/utc_time.h"
-#include "platform/prefs/preference_store.h"
+#include "platform/files/durable_file.h"
 
 namespace platform {
 namespace {
 
-constexpr const char* kLaunches = "StoreReview_Launches";
-constexpr const char* kInstalledAt = "StoreReview_InstalledAt";
-constexpr const char* kEnabled = "StoreReview_Enabled";
-constexpr const char* kDone = "StoreReview_Done";  // rated or refused: never asked again
-constexpr const char* kPostponedUntil = "StoreReview_PostponedUntil";
-constexpr const char* kWindowStart = "StoreReview_WindowStart";  // the year the request count covers
-constexpr const char* kWindowCount = "StoreReview_WindowCount";
 constexpr double kYearSeconds = 365 * 24 * 3600.0;
 
-// A saved instant, or none when missing or unreadable (a damaged value never blocks the prompt forever).
-std::optional<UtcTime> SavedTime(PlainPreferenceStore& prefs, const char* key) {
-  const std::string text = prefs.GetString(key, "");
+// A saved instant, or none when empty or unreadable (a damaged value never blocks the prompt forever).
+std::optional<UtcTime> Instant(const std::string& text) {
   if (text.empty()) return std::nullopt;
   ParseOutcome<UtcTime> parsed = ParseUtcTime(text);
   if (!parsed.Ok()) return std::nullopt;
   return parsed.Value();
 }
 
-double SecondsBetween(UtcTime from, UtcTime to) {
-  return std::chrono::duration<double>(to - from).count();
-}
+double SecondsBetween(UtcTime from, UtcTime to) { return std::chrono::duration<double>(to - from).count(); }
 
 }  // namespace
 
-LocalStoreReview::LocalStoreReview(PlainPreferenceStore& prefs, const Clock& clock, LinkOpener& links, StoreReviewRules rules)
-    : prefs_(prefs), clock_(clock), links_(links), rules_(std::move(rules)) {}
-
-void LocalStoreReview::CountLaunch() {
-  if (!SavedTime(prefs_, kInstalledAt)) prefs_.SetString(kInstalledAt, FormatUtcTime(clock_.UtcNow()));
-  prefs_.SetInt(kLaunches, prefs_.GetInt(kLaunches, 0) + 1);
+LocalStoreReview::LocalStoreReview(std::filesystem::path file, const Clock& clock, LinkOpener& links, StoreReviewRules rules)
+    : file_(std::move(file)), clock_(clock), links_(links), rules_(std::move(rules)) {
+  if (file_.empty()) return;
+  std::ifstream in(file_);
+  if (!in) return;  // a fresh install
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    const nlohmann::json j = nlohmann::json::parse(text.str());
+    state_.launches = j.value("launches", 0);
+    state_.installedAt = j.value("installedAt", "");
+    state_.postponedUntil = j.value("postponedUntil", "");
+    state_.windowStart = j.value("windowStart", "");
+    state_.enabled = j.value("enabled", true);
+    state_.done = j.value("done", false);
+    state_.windowCount = j.value("windowCount", 0);
+  } catch (const nlohmann::json::exception& e) {
+    engine::LogWarning("Store review: {} is damaged ({}); its rules start over", file_.string(), e.what());
+    state_ = {};
+  }
 }
 
-void LocalStoreReview::SetRequestsEnabled(bool enabled) { prefs_.SetInt(kEnabled, enabled ? 1 : 0); }
+void LocalStoreReview::Save() const {
+  if (file_.empty()) return;
+  const nlohmann::json j = {{"launches", state_.launches},       {"installedAt", state_.installedAt},
+                            {"postponedUntil", state_.postponedUntil}, {"windowStart", state_.windowStart},
+                            {"enabled", state_.enabled},         {"done", state_.done},
+                            {"windowCount", state_.windowCount}};
+  std::string error;
+  if (!WriteFileDurably(file_, j.dump() + "\n", 0644, error))
+    engine::LogWarning("Store review: its rules' state is kept for this session only: {}", error);
+}
+
+void LocalStoreReview::CountLaunch() {
+  if (!Instant(state_.installedAt)) state_.installedAt = FormatUtcTime(clock_.UtcNow());
+  ++state_.launches;
+  Save();
+}
+
+void LocalStoreReview::SetRequestsEnabled(bool enabled) {
+  state_.enabled = enabled;
+  Save();
+}
 
 bool LocalStoreReview::CanRequest() const {
-  PlainPreferenceStore& prefs = prefs_;
-  if (prefs.GetInt(kEnabled, 1) == 0 || prefs.GetInt(kDone, 0) != 0) return false;
-  if (prefs.GetInt(kLaunches, 0) < rules_.minLaunches) return false;
+  if (!state_.enabled || state_.done || state_.launches < rules_.minLaunches) return false;
   const UtcTime now = clock_.UtcNow();
-  const std::optional<UtcTime> installed = SavedTime(prefs, kInstalledAt);
+  const std::optional<UtcTime> installed = Instant(state_.installedAt);
   if (!installed || SecondsBetween(*installed, now) < rules_.minSecondsInstalled) return false;
-  if (const std::optional<UtcTime> until = SavedTime(prefs, kPostponedUntil); until && now < *until) return false;
-  const std::optional<UtcTime> window = SavedTime(prefs, kWindowStart);
+  if (const std::optional<UtcTime> until = Instant(state_.postponedUntil); until && now < *until) return false;
+  const std::optional<UtcTime> window = Instant(state_.windowStart);
   const bool windowRunning = window && SecondsBetween(*window, now) < kYearSeconds;
-  return !windowRunning || prefs.GetInt(kWindowCount, 0) < rules_.maxRequestsPerYear;
+  return !windowRunning || state_.windowCount < rules_.maxRequestsPerYear;
 }
 
 bool LocalStoreReview::RequestReview(const ReviewDialogContent& content) {
@@ -64,13 +89,14 @@ bool LocalStoreReview::RequestReview(const ReviewDialogContent& content) {
     return false;
   }
   const UtcTime now = clock_.UtcNow();
-  const std::optional<UtcTime> window = SavedTime(prefs_, kWindowStart);
+  const std::optional<UtcTime> window = Instant(state_.windowStart);
   if (!window || SecondsBetween(*window, now) >= kYearSeconds) {
-    prefs_.SetString(kWindowStart, FormatUtcTime(now));
-    prefs_.SetInt(kWindowCount, 1);
+    state_.windowStart = FormatUtcTime(now);
+    state_.windowCount = 1;
   } else {
-    prefs_.SetInt(kWindowCount, prefs_.GetInt(kWindowCount, 0) + 1);
+    ++state_.windowCount;
   }
+  Save();
   ++requests_;
   ReviewDialogContent shown = content;
   const ReviewDialogContent defaults;
@@ -90,21 +116,22 @@ std::optional<ReviewDialogContent> LocalStoreReview::TakePendingDialog() {
 void LocalStoreReview::Answer(ReviewAnswer answer) {
   switch (answer) {
     case ReviewAnswer::Rate:
-      prefs_.SetInt(kDone, 1);
+      state_.done = true;
       links_.OpenLink(rules_.storeLink);
       break;
     case ReviewAnswer::Refuse:
-      prefs_.SetInt(kDone, 1);
+      state_.done = true;
       break;
     case ReviewAnswer::Postpone: {
       const auto wait = std::chrono::milliseconds(static_cast<int64_t>(rules_.postponeSeconds * 1000));
-      prefs_.SetString(kPostponedUntil, FormatUtcTime(clock_.UtcNow() + wait));
+      state_.postponedUntil = FormatUtcTime(clock_.UtcNow() + wait);
       break;
     }
     case ReviewAnswer::Feedback:
       links_.OpenLink(rules_.feedbackLink);
       break;
   }
+  Save();
   answered_.Notify(answer);
 }
 

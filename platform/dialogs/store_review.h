@@ -6,9 +6,13 @@
 // dialog for the game's interface to draw (desktop and browser have no store prompt); the player's
 // answer comes back through Answer and is told to the Answered listeners. Rating opens the store's
 // page; feedback opens the feedback address; postponing waits `postponeSeconds`.
-// Owns: the rules' state, kept in the plain preference store under "StoreReview_*".
+// Owns: the rules' state: launches, install date, enabled, done, postponed until, the requests of the
+// year. It is the facility's own record, kept in a JSON file of the save folder (replaced whole on each
+// change) apart from the game's preference stores, as a store keeps it apart from the app's data; a
+// damaged file is logged and read as a fresh install. Without a file, it lasts the session.
 // May call: the clock, the link opener, the log.
 // Must not: draw the dialog, or ask again once the player has rated or refused. Main thread only.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +23,6 @@ namespace platform {
 
 class Clock;
 class LinkOpener;
-class PlainPreferenceStore;
 
 enum class ReviewAnswer { Rate, Refuse, Postpone, Feedback };
 
@@ -58,7 +61,8 @@ class StoreReviewService {
 
 class LocalStoreReview final : public StoreReviewService {
  public:
-  LocalStoreReview(PlainPreferenceStore& prefs, const Clock& clock, LinkOpener& links, StoreReviewRules rules = {});
+  // `file` empty: the state lasts the session only.
+  LocalStoreReview(std::filesystem::path file, const Clock& clock, LinkOpener& links, StoreReviewRules rules = {});
 
   void CountLaunch() override;
   void SetRequestsEnabled(bool enabled) override;
@@ -70,7 +74,16 @@ class LocalStoreReview final : public StoreReviewService {
   int RequestCount() const { return requests_; }
 
  private:
-  PlainPreferenceStore& prefs_;
+  struct State {
+    int launches = 0;
+    std::string installedAt, postponedUntil, windowStart;  // ISO-8601 UTC; empty when none
+    bool enabled = true, done = false;
+    int windowCount = 0;
+  };
+  void Save() const;
+
+  std::filesystem::path file_;
+  State state_;
   const Clock& clock_;
   LinkOpener& links_;
   StoreReviewRules rules_;

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/game_services/local_leaderboard.h"
+#include "platform/game_services/leaderboard_entry.h"
 #include "platform/notification.h"
 
 namespace platform {

@@ -10,14 +10,10 @@
 #include <vector>
 
 #include "platform/device/utc_time.h"
+#include "platform/game_services/leaderboard_entry.h"
 #include "platform/sqlite/sqlite_store_file.h"
 
 namespace platform {
-
-struct LeaderboardEntry {
-  int64_t score;
-  std::string reportedAt;  // ISO-8601 UTC
-};
 
 class LocalLeaderboard {
  public:

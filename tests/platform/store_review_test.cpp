@@ -1,11 +1,14 @@
 // The store's rating rules: when a request is allowed, what each answer changes, and that the state
-// outlives the facility (it lives in the preference store).
+// outlives the facility in its file, a damaged file reading as a fresh install.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/services.h"
+#include "platform_test_support.h"
 
 namespace {
 
@@ -93,12 +96,24 @@ TEST_F(StoreReview, AtMostThreeRequestsAYearAndTheDialogCarriesItsDefaults) {
   EXPECT_TRUE(review.RequestReview());
 }
 
-TEST_F(StoreReview, TheRulesStateLivesInTheStoreNotInTheFacility) {
-  Ripen();
-  review.RequestReview();
-  review.Answer(ReviewAnswer::Refuse);
-  platform::LocalStoreReview again(*t.services.plainPrefs, *t.clock, *t.links);
-  EXPECT_FALSE(again.CanRequest());
+TEST_F(StoreReview, TheRulesStateOutlivesTheFacilityInItsFileAndADamagedFileStartsOver) {
+  platform_test::TempFolder folder;
+  const std::filesystem::path file = folder / "store_review.json";
+  {
+    platform::LocalStoreReview first(file, *t.clock, *t.links);
+    for (int i = 0; i < 3; ++i) first.CountLaunch();
+    t.clock->Advance(3 * kDay);
+    ASSERT_TRUE(first.CanRequest());
+    first.RequestReview();
+    first.Answer(ReviewAnswer::Refuse);
+  }
+  EXPECT_FALSE(platform::LocalStoreReview(file, *t.clock, *t.links).CanRequest());
+  std::ofstream(file) << "{\"launches\": 3, \"done";
+  platform::LocalStoreReview damaged(file, *t.clock, *t.links);
+  EXPECT_FALSE(damaged.CanRequest());  // a fresh install: too few launches
+  for (int i = 0; i < 3; ++i) damaged.CountLaunch();
+  t.clock->Advance(3 * kDay);
+  EXPECT_TRUE(damaged.CanRequest());
 }
 
 }  // namespace

@@ -73,6 +73,9 @@ void UiLevelsPanel::BuildRows() {
     if (const auto* rect = last->gameObject().GetComponent<engine::RectTransform>()) SnapTo(*rect);
 }
 
+// In the content's own units, not on the canvas: the list snaps while its panel is still scaled
+// down by its coming-in animation. `target` is a row of Content, which hangs from the viewport's top by
+// its own top (pivot and anchors at the top), so its anchored y is how far it is scrolled up.
 void UiLevelsPanel::SnapTo(const engine::RectTransform& target) {
   engine::ScrollRect* scroll = scrollRect.Get();
   engine::RectTransform* content = Content.Get();
@@ -82,10 +85,11 @@ void UiLevelsPanel::SnapTo(const engine::RectTransform& target) {
       scroll->viewport.Get() ? scroll->viewport.Get() : scroll->gameObject().GetComponent<engine::RectTransform>();
   if (!view) return;
   const engine::LayoutGroup* group = content->gameObject().GetComponent<engine::LayoutGroup>();
-  const float scale = content->CanvasScale().y;
-  const float below = ((group ? group->paddingTop : 0.0f) + kSnapBelowTop) * scale;
-  const float wanted = view->CanvasRect().max.y - below;
-  scroll->ScrollBy({0, wanted - target.CanvasRect().Center().y});
+  const float rowCentre = target.transform().localPosition.y + target.LocalRect().Center().y;  // below the top: < 0
+  const float wanted = -rowCentre - ((group ? group->paddingTop : 0.0f) + kSnapBelowTop);
+  const float spare = std::max(0.0f, content->LocalRect().Height() - view->LocalRect().Height());
+  content->anchoredPosition.y = std::clamp(wanted, 0.0f, spare);
+  scroll->ScrollBy({});  // stops a glide, and lays the list out where it now is
   if (auto* occlusion = scroll->gameObject().GetComponent<engine::ScrollRectOcclusion>()) occlusion->Refresh();
 }
 
