@@ -166,6 +166,29 @@ TEST(Menus, APotionChosenOnTheBriefingIsSavedAndRefusedWhenNoneIsOwned) {
   EXPECT_EQ(ui.Text(kPotions + "Used/SlotGold/Description"), "Gold\n0%");
 }
 
+TEST(Menus, TheLeaderboardShowsTheSurvivalBestScoresWithTheirDays) {
+  // A survival battle lost by the idle player reports its score; the next launch shows it.
+  testsupport::TempFolder save("leaderboard-save");
+  const std::vector<std::string> on = {"--now", "2025-03-04T10:00:00Z", "--save-dir", save.Path().string()};
+  std::vector<std::string> survival = {"--survival", "--unlock-all", "--max-seconds", "600"};
+  survival.insert(survival.end(), on.begin(), on.end());
+  const SimOutput lost = testsupport::RunSim({survival, {}, save.Path()});
+  ASSERT_EQ(lost.exitCode, 0) << lost.err;
+  ASSERT_EQ(lost.summary["result"], "lost");
+  UiSession ui(testsupport::GameContent());
+  ui.Wait(2.6).Tap("Canvas/FirstFading").Wait(0.75).Tap("Canvas/HidleFirstStartPanel/Card/Begin").Wait(0.5);
+  ui.Tap("Canvas/HidlePanel/Buttons/Leaderboard").Wait(0.5);
+  std::vector<std::string> args = on;
+  const SimOutput& shown = ui.Run(args);
+  ASSERT_EQ(shown.exitCode, 0) << shown.err;
+  const std::string row = "Canvas/LeaderboardPanel/Card/Rows/Row0/";
+  EXPECT_EQ(ui.Text(row + "Rank"), "1");
+  EXPECT_EQ(ui.Text(row + "Score"), std::to_string(static_cast<int>(lost.summary["score"].get<double>())));
+  EXPECT_EQ(ui.Text(row + "Date"), "2025-03-04");
+  EXPECT_FALSE(ui.IsShown("Canvas/LeaderboardPanel/Card/Rows/Row1"));
+  EXPECT_FALSE(ui.IsShown("Canvas/LeaderboardPanel/Card/Empty"));
+}
+
 TEST(Menus, TheLeaderboardIsAScreenOfItsOwnSayingWhenNoScoreIsYetKept) {
   UiSession ui(testsupport::GameContent());
   ui.Wait(2.6).Tap("Canvas/FirstFading").Wait(0.75).Tap("Canvas/HidleFirstStartPanel/Card/Begin").Wait(0.5);

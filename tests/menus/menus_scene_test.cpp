@@ -1,4 +1,5 @@
-// The mission list and the briefing on the game's own Game scene: missions that became available
+// The main menu, the mission list and the briefing on the game's own Game scene: the rate button as the
+// store allows it and its dialog handing back the answer; missions that became available
 // since the rows were last refreshed unlock on screen (two at once both do) and the list comes to rest
 // on the highest of them, or else on the highest open mission; the briefing shows the first-completion
 // rewards only while they are still to win, and none in survival.
@@ -13,12 +14,15 @@
 #include "game/progression/vell_player_prefs.h"
 #include "game/ui/menus/ui_level_row.h"
 #include "game/ui/menus/ui_levels_panel.h"
+#include "game/ui/menus/ui_hidle_panel.h"
 #include "game/ui/menus/ui_pre_on_game_panel.h"
+#include "game/ui/menus/ui_rate_dialog.h"
+#include "platform/services.h"
 #include "tests/game_support/battle_fixture.h"
 
 namespace {
 
-class MissionSelect : public battle::test::BattleTest {
+class MenusScene : public battle::test::BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
@@ -52,7 +56,7 @@ class MissionSelect : public battle::test::BattleTest {
   game::UiLevelsPanel* list = nullptr;
 };
 
-TEST_F(MissionSelect, TwoMissionsOpenedAtOnceBothUnlockOnScreenAndTheListRestsOnTheHigher) {
+TEST_F(MenusScene, TwoMissionsOpenedAtOnceBothUnlockOnScreenAndTheListRestsOnTheHigher) {
   Launch();
   list->GoIn();
   Run(30);
@@ -83,7 +87,7 @@ TEST_F(MissionSelect, TwoMissionsOpenedAtOnceBothUnlockOnScreenAndTheListRestsOn
   EXPECT_TRUE(LockShown(4));
 }
 
-TEST_F(MissionSelect, WithNothingNewlyOpenTheListRestsOnTheHighestOpenMission) {
+TEST_F(MenusScene, WithNothingNewlyOpenTheListRestsOnTheHighestOpenMission) {
   game::VellPlayerPrefs::SetLevelUnlocked("2", true);
   Launch();
   list->GoIn();  // the rows were made with mission 2 open: nothing to animate, nothing masked
@@ -99,7 +103,7 @@ TEST_F(MissionSelect, WithNothingNewlyOpenTheListRestsOnTheHighestOpenMission) {
   EXPECT_TRUE(InView(2));
 }
 
-TEST_F(MissionSelect, TheBriefingOffersTheRewardsOnlyWhileTheyAreStillToWin) {
+TEST_F(MenusScene, TheBriefingOffersTheRewardsOnlyWhileTheyAreStillToWin) {
   Launch();
   game::LevelsManager* missions = game::LevelsManager::Instance();
   game::UiPreOnGamePanel* briefing = game::UiPreOnGamePanel::Instance();
@@ -132,6 +136,51 @@ TEST_F(MissionSelect, TheBriefingOffersTheRewardsOnlyWhileTheyAreStillToWin) {
     briefing->GoOut();
     RunSeconds(0.5f);
     EXPECT_EQ(world().time().timeScale, 1);
+  }
+}
+
+TEST_F(MenusScene, TheRateButtonShowsOnceTheStoreAllowsARequestAndItsDialogHandsBackTheAnswer) {
+  platform::Services* services = game::GamePlatform::Get("the test");
+  auto* review = dynamic_cast<platform::LocalStoreReview*>(services->storeReview.get());
+  auto* clock = dynamic_cast<platform::ManualClock*>(services->clock.get());
+  auto* links = dynamic_cast<platform::RecordingLinkOpener*>(services->links.get());
+  ASSERT_TRUE(review && clock && links);
+  struct Case {
+    const char* name;
+    void (game::UiRateDialog::*answer)();
+    bool buttonStays;
+    std::string opened;
+  };
+  // In this order: once rated, the store never allows another request.
+  const Case cases[] = {{"feedback", &game::UiRateDialog::Feedback, true, "mailto:feedback@skelvane.invalid"},
+                        {"rated", &game::UiRateDialog::Rate, false, "market://details?id=com.skelvane.game"}};
+  Launch();
+  game::UiHidlePanel* menu = game::UiHidlePanel::Instance();
+  ASSERT_NE(menu, nullptr);
+  engine::GameObject& rate = *menu->RateUsButton;
+  menu->GoIn();
+  RunSeconds(1);
+  EXPECT_FALSE(rate.ActiveSelf());  // a fresh install: the store allows no request yet
+  for (int i = 0; i < 3; ++i) review->CountLaunch();
+  clock->Advance(3 * 24 * 3600.0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    menu->GoOut();
+    RunSeconds(0.5f);
+    menu->GoIn();
+    RunSeconds(1);
+    ASSERT_TRUE(rate.ActiveSelf());
+    menu->ClicRateButton();
+    game::UiRateDialog* dialog = game::UiRateDialog::Instance();
+    ASSERT_TRUE(dialog && dialog->gameObject().ActiveSelf());
+    EXPECT_EQ(dialog->Title->text(), platform::ReviewDialogContent{}.title);
+    RunSeconds(0.5f);
+    (dialog->*c.answer)();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(dialog->gameObject().ActiveSelf());
+    EXPECT_EQ(rate.ActiveSelf(), c.buttonStays);
+    ASSERT_FALSE(links->Opened().empty());
+    EXPECT_EQ(links->Opened().back(), c.opened);
   }
 }
 
