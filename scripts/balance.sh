@@ -176,7 +176,7 @@ jq -rs --argjson seeds "$seeds" --argjson tries "$campaign_tries" '
       | "| \(.[0].mission) | \(length)/\($seeds) | \([.[].tries] | add / length * 10 | round / 10) | \([.[].level] | add / length | round) | \([.[].gold] | add / length | round) | \([.[].spent] | add / length | round) |"),
     "",
     (if ([.[] | select(.stalled)] | length) == 0 then "No seed stalled."
-     else "Stalled (lost \($tries) battles in a row): " + ([.[] | select(.stalled) | "seed \(.seed) at mission \(.mission)"] | join(", ")) + "."
+     else "Stalled (lost \($tries) battles in a row): " + ([.[] | select(.stalled)] | sort_by(.seed) | [.[] | "seed \(.seed) at mission \(.mission)"] | join(", ")) + "."
      end)
 ' "$campaign_results" >>"$out"
 echo "balance.sh: wrote $out"
