@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "bench/context_main.h"
 #include "engine/audio/clip_library.h"
 #include "engine/audio/mixer.h"
 
@@ -55,4 +56,4 @@ BENCHMARK(BM_RenderGameSounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SKELVANE_BENCHMARK_MAIN()

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/context_main.h"
 #include "bench/allocation_counter/allocation_counter.h"
 #include "app/common/engine_runtime.h"
 #include "app/common/game_host.h"
@@ -128,11 +129,11 @@ class Battle {
     content_.Load(kContent);
     world_.SetSceneSource(&content_);
     runtime_.Attach(world_);
-    game::GameSettings::shadow = true;
-    game::GameSettings::lifeBar = true;
+    game::GameSettings::shadow() = true;
+    game::GameSettings::lifeBar() = true;
     if (withSpells) world_.LoadScene("Game");
     world_.LoadScene("Battlefield", withSpells ? engine::SceneLoadMode::Additive : engine::SceneLoadMode::Single);
-    game::GameManager::State = game::GameState::PLAY;
+    game::GameManager::State() = game::GameState::PLAY;
     // Haptics off, over the saved setting the game has applied: a desktop writes a log line for each
     // vibration a phone would play, which is not the phone's frame.
     services_.haptics->SetEnabled(false);
@@ -142,8 +143,8 @@ class Battle {
     if (withSpells) spells_.emplace(content_, world_);
     // Every invader counts, the scene's own timed spawns too, so the crowd stays at its size however
     // long the battle runs.
-    onSpawned_ = game::Battlefield::OnSpawned.Listen([this](game::Unit&, int) { ++live_; });
-    onDied_ = game::Battlefield::OnDied.Listen([this](game::Killable& dead) {
+    onSpawned_ = game::Battlefield::OnSpawned().Listen([this](game::Unit&, int) { ++live_; });
+    onDied_ = game::Battlefield::OnDied().Listen([this](game::Killable& dead) {
       if (!dynamic_cast<game::Unit*>(&dead)) return;
       --live_;
       // The pool names each invader after its template: the fallen one's kind comes back.
@@ -156,7 +157,7 @@ class Battle {
   // without this one's.
   ~Battle() {
     game::PoolManager::ClearAndDestroy();
-    game::GlobalModifierManager::GlobalModifiers.clear();
+    game::GlobalModifierManager::GlobalModifiers().clear();
     runtime_.Detach(world_);
     game::GamePlatform::Detach();
   }
@@ -228,4 +229,4 @@ BENCHMARK(BM_BattleFrame)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SKELVANE_BENCHMARK_MAIN()

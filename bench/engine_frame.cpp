@@ -8,6 +8,7 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/context_main.h"
 #include "bench/allocation_counter/allocation_counter.h"
 #include "engine/core/reflection.h"
 #include "engine/core/world.h"
@@ -144,4 +145,4 @@ BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SKELVANE_BENCHMARK_MAIN()

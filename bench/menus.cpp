@@ -18,6 +18,7 @@
 #include "app/common/game_host.h"
 #include "app/common/temporary_save_folder.h"
 #include "bench/allocation_counter/allocation_counter.h"
+#include "bench/context_main.h"
 #include "engine/input/input_source.h"
 #include "engine/render/font_atlas.h"
 #include "engine/render/null_renderer.h"
@@ -156,4 +157,4 @@ BENCHMARK(BM_MissionListScrolled)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SKELVANE_BENCHMARK_MAIN()

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "bench/context_main.h"
 #include "bench/allocation_counter/allocation_counter.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -134,4 +135,4 @@ BENCHMARK(BM_OverlapQueriesOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SKELVANE_BENCHMARK_MAIN()

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/context_main.h"
 #include "engine/core/log.h"
 #include "platform/device/clock.h"
 #include "platform/dialogs/toast_service.h"
@@ -110,4 +111,4 @@ BENCHMARK(BM_DurableWriteObscured)->UseManualTime()->Iterations(500)->Unit(bench
 BENCHMARK(BM_ThousandReadsPlain)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThousandReadsObscured)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+SKELVANE_BENCHMARK_MAIN()

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/context_main.h"
 #include "engine/camera/camera.h"
 #include "engine/core/world.h"
 #include "engine/effects/light.h"
@@ -155,4 +156,4 @@ BENCHMARK(BM_SceneToGlesFrame)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SKELVANE_BENCHMARK_MAIN()

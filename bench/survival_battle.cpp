@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/context_main.h"
 #include "app/common/battle_start.h"
 #include "app/common/bot_player.h"
 #include "app/common/game_host.h"
@@ -84,7 +85,7 @@ void BM_SurvivalBattle(benchmark::State& state) {
     std::vector<Frame> frames;
     frames.reserve(static_cast<size_t>(kLongestBattleSeconds / kDt));
     double cpuSeconds = 0;
-    while (game::GameManager::State == game::GameState::PLAY && frames.size() * kDt < kLongestBattleSeconds) {
+    while (game::GameManager::State() == game::GameState::PLAY && frames.size() * kDt < kLongestBattleSeconds) {
       const double cpuBefore = ThreadCpuSeconds();
       const auto before = std::chrono::steady_clock::now();
       host.Step(kDt);
@@ -123,4 +124,4 @@ BENCHMARK(BM_SurvivalBattle)->Unit(benchmark::kMillisecond)->UseManualTime()->It
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SKELVANE_BENCHMARK_MAIN()

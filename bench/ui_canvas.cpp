@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/context_main.h"
 #include "bench/allocation_counter/allocation_counter.h"
 #include "engine/core/world.h"
 #include "engine/render/font_atlas.h"
@@ -118,4 +119,4 @@ BENCHMARK(BM_BusyCanvasFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SKELVANE_BENCHMARK_MAIN()

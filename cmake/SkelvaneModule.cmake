@@ -37,7 +37,7 @@ function(skelvane_tests target)
     return()
   endif()
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock skelvane_test_main)
   target_compile_definitions(${target} PRIVATE
     SKELVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     SKELVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")

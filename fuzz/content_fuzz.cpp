@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/common/game_host.h"
+#include "engine/core/context.h"
 #include "engine/core/content_error.h"
 #include "engine/core/content_library.h"
 #include "engine/core/json_reader.h"
@@ -36,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool registered = (app::RegisterAllTypes(), true);
   (void)registered;
   static Folder folder;
+  // Each input in a game context of its own: nothing one leaves behind reaches the next.
+  engine::Context context{engine::Context::Made::Current};
   const std::string_view text = fuzz::Text(data, size);
   std::error_code ec;
   fs::remove_all(folder.root, ec);

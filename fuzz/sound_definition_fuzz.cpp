@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/audio/clip_library.h"
+#include "engine/core/context.h"
 #include "engine/core/content_error.h"
 #include "fuzz/fuzz_input.h"
 
@@ -31,6 +32,8 @@ struct Folder {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Folder folder;
   std::ofstream(folder.root / "fuzz.json", std::ios::binary | std::ios::trunc) << fuzz::Text(data, size);
+  // Each input in a game context of its own: nothing one leaves behind reaches the next.
+  engine::Context context{engine::Context::Made::Current};
   // A low rate keeps each run short; the code paths are the mixer rate's.
   engine::AudioClipLibrary library(2000);
   try {

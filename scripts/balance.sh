@@ -40,9 +40,15 @@ if [ "$first" -gt "$last" ]; then
 fi
 bosses=$(jq -c '[.objects[] | .components[]? | select(.type == "LevelsManager") | .Levels[] | select(.IsBossLevel) | .index | tostring]' "$content/scenes/Game.json")
 # The upgraded bots own the default spell of each collection at rank 2 or 3, as a player who spent
-# their gold on them.
-middle=(--rank Strike=2 --rank LightRay=2 --rank LightningBolt=2 --rank SnowStorm=2)
-upgraded=(--rank Strike=3 --rank LightRay=3 --rank LightningBolt=3 --rank SnowStorm=3)
+# their gold on them: the spells the scene's SpellCollection gives a new player, by their Key.
+middle=()
+upgraded=()
+for asset in $(jq -r '[.objects[] | .components[]? | select(.type == "SpellCollection") | .DefaultEntities[]] | .[]' "$content/scenes/Game.json"); do
+  key=$(jq -r '.Key' "$content/assets/${asset#asset:}.json")
+  middle+=(--rank "$key=2")
+  upgraded+=(--rank "$key=3")
+done
+[ ${#middle[@]} -gt 0 ] || { echo "balance.sh: the scene Game holds no SpellCollection with default spells" >&2; exit 1; }
 # Long enough for any mission's goal; survival runs until the King falls, or this long.
 mission_seconds=1800
 survival_seconds=3600

@@ -21,25 +21,19 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILE
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 cmake --build "$build" --parallel "${SKELVANE_JOBS:-$(nproc)}"
 
-content="$root/content"
-declare -A seeds=(
-  [content]="$content/scenes $content/templates $content/assets"
-  [animation_controller]="$content/animation"
-  [sound_definition]="$content/sounds"
-  [wav]=""
-  [input_script]="$root/tests/window/recorded_game"
-  [flags]=""
-)
-seconds=$(( minutes * 60 / ${#seeds[@]} ))
+# The harnesses and their seeds, as fuzz/CMakeLists.txt lists them: "<name> <seed>..." a line.
+mapfile -t harnesses <"$build/fuzz/harnesses.txt"
+seconds=$(( minutes * 60 / ${#harnesses[@]} ))
 found=0
-for name in content animation_controller sound_definition wav input_script flags; do
+for line in "${harnesses[@]}"; do
+  read -r name seeds <<<"$line"
   work="$build/corpus/$name" findings="$build/findings/$name"
   mkdir -p "$work" "$findings"
   echo "== $name: $seconds s"
   # -rss_limit_mb: a reader that asks for gigabytes is a fault, as a crash is.
   # shellcheck disable=SC2086
   if ! "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-      -artifact_prefix="$findings/" -print_final_stats=1 "$work" "$root/fuzz/corpus/$name" ${seeds[$name]}; then
+      -artifact_prefix="$findings/" -print_final_stats=1 "$work" "$root/fuzz/corpus/$name" $seeds; then
     found=1
   fi
 done

@@ -4,8 +4,14 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${SKELVANE_BUILD_DIR:-$root/build}"
-bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh"
+bash "$root/scripts/install-deps.sh" --game
+# Only the game: the tests and benchmarks need packages of their own (scripts/test.sh builds them). A
+# build folder made before keeps what it was configured with.
+if [ -f "$build/CMakeCache.txt" ]; then
+  bash "$root/scripts/build.sh"
+else
+  bash "$root/scripts/build.sh" -DSKELVANE_BUILD_TESTS=OFF -DSKELVANE_BUILD_BENCH=OFF
+fi
 # The game opens its menus; --mission N or --survival go straight into that battle (README, 'The
 # game in a window').
 if [ -x "$build/app/window/skelvane" ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

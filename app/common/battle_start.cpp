@@ -4,14 +4,10 @@
 
 #include "game/core/game_manager.h"
 #include "game/missions/levels_manager.h"
-#include "game/progression/vell_player_prefs.h"
 #include "game/ui/menus/straight_to_battle.h"
 
 namespace app {
 namespace {
-
-// Survival opens with the mission after the fifth unlocked, which winning mission 5 does.
-constexpr int kMissionOpeningSurvival = 6;
 
 int LastMission(const game::LevelsManager& missions) {
   int last = 0;
@@ -42,8 +38,9 @@ bool StartRequestedBattle(const RunOptions& options, std::string& error) {
     }
     missions->SetCurrentLevel(level);
   } else {
-    if (!options.unlockAll && !game::VellPlayerPrefs::GetLevelUnlocked(std::to_string(kMissionOpeningSurvival))) {
-      error = "--survival: survival opens once mission 5 is won; or pass --unlock-all";
+    if (!options.unlockAll && !game::LevelsManager::IsSurvivalUnlocked()) {
+      error = fmt::format("--survival: survival opens once mission {} is won; or pass --unlock-all",
+                          game::LevelsManager::kMissionOpeningSurvival);
       return false;
     }
     missions->SetCurrentLevelNull();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/object_number.h"
 #include "game/battlefield/battlefield.h"
 #include "game/battlefield/guard.h"
 #include "game/battlefield/guard_ranks.h"
@@ -18,7 +19,7 @@ const char* SourceName(game::Killable::DammageSource source) {
   return source == game::Killable::DammageSource::Player ? "Player" : "Unit";
 }
 
-std::string UnitId(const engine::GameObject& object) { return object.name + "#" + std::to_string(object.Id().index); }
+std::string UnitId(const engine::GameObject& object) { return object.name + "#" + std::to_string(engine::ObjectNumber(object)); }
 
 void WriteDeath(TraceWriter& trace, game::Killable& dead) {
   const engine::GameObject& object = dead.gameObject();
@@ -68,15 +69,15 @@ nlohmann::ordered_json QuestProgress(const game::Level& level) {
 
 BattlefieldTraceHooks::BattlefieldTraceHooks(TraceWriter& trace) {
   using game::Battlefield;
-  subscriptions_.push_back(Battlefield::OnSpawned.Listen([&trace](game::Unit& unit, int wave) {
+  subscriptions_.push_back(Battlefield::OnSpawned().Listen([&trace](game::Unit& unit, int wave) {
     const engine::GameObject& object = unit.gameObject();
     trace.Write("spawn", {{"unit", object.name}, {"wave", wave}, {"id", UnitId(object)}});
   }));
   // A looted death credits the tally before its die event, so the credit waits for the death that
   // made it and is written with the dead invader's name.
-  subscriptions_.push_back(game::Player::OnLootCredited.Listen(
+  subscriptions_.push_back(game::Player::OnLootCredited().Listen(
       [this](const game::Player::LootCredit& c) { pendingCredit_ = c; }));
-  subscriptions_.push_back(Battlefield::OnDied.Listen([this, &trace](game::Killable& dead) {
+  subscriptions_.push_back(Battlefield::OnDied().Listen([this, &trace](game::Killable& dead) {
     if (pendingCredit_) {
       trace.Write("loot", {{"unit", UnitId(dead.gameObject())},
                            {"gold", pendingCredit_->gold},
@@ -86,14 +87,14 @@ BattlefieldTraceHooks::BattlefieldTraceHooks(TraceWriter& trace) {
     }
     WriteDeath(trace, dead);
   }));
-  subscriptions_.push_back(Battlefield::OnRecycled.Listen([&trace](game::Unit& unit) {
+  subscriptions_.push_back(Battlefield::OnRecycled().Listen([&trace](game::Unit& unit) {
     trace.Write("recycle", {{"unit", UnitId(unit.gameObject())}});
   }));
-  subscriptions_.push_back(game::WaveManager::OnWaveCreated.Listen(
+  subscriptions_.push_back(game::WaveManager::OnWaveCreated().Listen(
       [&trace](const game::WaveManager::Wave& w, game::WaveManager::WaveKind kind) {
         trace.Write("wave", {{"index", w.Index}, {"count", w.Count}, {"kind", KindName(kind)}});
       }));
-  subscriptions_.push_back(game::LevelsManager::OnQuestProgress.Listen([this, &trace](const game::Level& level) {
+  subscriptions_.push_back(game::LevelsManager::OnQuestProgress().Listen([this, &trace](const game::Level& level) {
     nlohmann::ordered_json progress = QuestProgress(level);
     if (progress == lastQuest_) return;
     lastQuest_ = progress;

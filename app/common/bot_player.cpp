@@ -1,5 +1,7 @@
 #include "app/common/bot_player.h"
 
+#include "engine/core/context.h"
+
 #include <algorithm>
 
 #include "engine/camera/camera.h"
@@ -7,20 +9,39 @@
 #include "engine/input/screen.h"
 #include "game/battlefield/unit.h"
 #include "game/core/game_manager.h"
+#include "game/core/game_settings.h"
+#include "game/spells/casting_gestures.h"
 #include "game/spells/spells_controller.h"
 
 namespace app {
 namespace {
 
-// Who counts as one group on screen, and how far a swipe travels (above the recogniser's 300 px).
+// Who counts as one group on screen; how fast a swipe goes.
 constexpr float kGroupRadiusPixels = 160;
-constexpr float kSwipePixels = 420;
 constexpr float kSwipeSeconds = 0.15f;
-constexpr float kHoldSeconds = 0.7f;
 constexpr float kSecondFingerOffsetPixels = 200;
+// A swipe travels, and a press is held, this far beyond what the game's recogniser asks, so that a
+// frame's rounding never makes the gesture another.
+constexpr float kBeyondThreshold = 1.4f;
 // Which collection's gesture comes first when several are ready: the heavy downward spells, then the
 // hold, then the tap.
 constexpr int kCastOrder[] = {3, 2, 1, 0};
+
+// The scene's gesture thresholds, as the gesture manager reads them.
+game::GestureSettings Thresholds() {
+  const game::GameSettings* settings = game::GameSettings::Instance();
+  return settings ? settings->Gesture : game::GestureSettings{};
+}
+
+engine::Vec2 Towards(game::SwipeDirection direction) {
+  switch (direction) {
+    case game::SwipeDirection::Up: return {0, 1};
+    case game::SwipeDirection::Down: return {0, -1};
+    case game::SwipeDirection::Left: return {-1, 0};
+    case game::SwipeDirection::Right: return {1, 0};
+  }
+  return {0, 0};
+}
 
 }  // namespace
 
@@ -28,7 +49,7 @@ void BotPlayer::Poll(const engine::Time& time, engine::RawInputFrame& frame) {
   ++polls_;
   if (alongside_) alongside_->Poll(time, frame);
   const double now = time.unscaledTime;
-  if (shops_ && game::GameManager::State != game::GameState::PLAY) {
+  if (shops_ && game::GameManager::State() != game::GameState::PLAY) {
     if (engine::World* world = engine::World::Current()) shopper_.Poll(*world, now, frame);
     return;
   }
@@ -48,7 +69,7 @@ void BotPlayer::Poll(const engine::Time& time, engine::RawInputFrame& frame) {
 }
 
 std::optional<BotPlayer::Performance> BotPlayer::Choose(double now) const {
-  if (game::GameManager::State != game::GameState::PLAY) return std::nullopt;
+  if (game::GameManager::State() != game::GameState::PLAY) return std::nullopt;
   game::SpellsController* spells = game::SpellsController::Instance();
   if (!spells) return std::nullopt;
   const auto& active = spells->ActiveSpells();
@@ -61,12 +82,15 @@ std::optional<BotPlayer::Performance> BotPlayer::Choose(double now) const {
     p.start = now;
     p.firstPoll = polls_;
     p.from = p.to = *target;
-    switch (collection) {
-      case 0: break;
-      case 1: p.duration = kHoldSeconds; break;
-      default:
-        p.fingers = collection == 3 ? 2 : 1;
-        p.to = {target->x, target->y - kSwipePixels};
+    const std::optional<game::CastingGesture> gesture = game::GestureCasting(collection);
+    if (!gesture) continue;
+    const game::GestureSettings thresholds = Thresholds();
+    p.fingers = gesture->fingers;
+    switch (gesture->type) {
+      case game::GestureType::Tap: break;
+      case game::GestureType::Stationary: p.duration = thresholds.MinDurationForStationnary * kBeyondThreshold; break;
+      case game::GestureType::Swipe:
+        p.to = *target + Towards(gesture->direction) * (thresholds.MinDistanceForSwipe * kBeyondThreshold);
         p.duration = kSwipeSeconds;
         break;
     }
@@ -82,7 +106,8 @@ std::optional<engine::Vec2> BotPlayer::Target() const {
   engine::Camera* camera = world ? engine::Camera::MainOf(*world) : nullptr;
   if (!camera) return std::nullopt;
   const engine::Vec2 screen = engine::Screen::ReferenceSize();
-  static std::vector<game::Unit*> units;
+  static engine::InContext<std::vector<game::Unit*>> scratch;
+  std::vector<game::Unit*>& units = scratch();
   units.clear();
   world->FindAll<game::Unit>(units);
   onScreen_.clear();

@@ -5,11 +5,9 @@
 // gesture where it helps most: on the densest group of invaders, the nearer the castle the better.
 // It exists to test the game end to end and to balance it.
 //
-//   collection 0   one-finger tap on the group
-//   collection 1   one-finger press held still on the group
-//   collection 2   one-finger swipe down starting on the group
-//   collection 3   two-finger swipe down starting on the group
-// Collection 4 has no gesture. One gesture at a time, with a frame of no touch between two.
+// A collection's gesture is the first the game's table gives it (game/spells/casting_gestures.h),
+// made well past the scene's gesture thresholds, starting on the group. One gesture at a time, with
+// a frame of no touch between two.
 // Told to shop, it spends its gold in the spell book whenever no battle runs (bot_shopper.h).
 #include <cstdint>
 #include <optional>

@@ -24,8 +24,18 @@ void EngineRuntime::LoadLibraries(const std::filesystem::path& contentDir) {
   engine::Text::SetFont(&*font_);
 }
 
-void EngineRuntime::Attach(engine::World& world) {
+void EngineRuntime::MakeCurrent() {
+  mixer_.MakeCurrent();
+  clips_.MakeCurrent();
+  controllers_.MakeCurrent();
+  sprites_.MakeCurrent();
+  texts_.MakeCurrent();
+  if (font_) engine::Text::SetFont(&*font_);
   input_.MakeCurrent();
+}
+
+void EngineRuntime::Attach(engine::World& world) {
+  MakeCurrent();
   world.AddSystem(engine::FramePhase::Input, &input_);
   world.AddSystem(engine::FramePhase::Input, &uiEvents_);  // after the input: it reads this frame's touches
   physics_ = std::make_unique<engine::PhysicsSystem>(world);  // it takes its phase itself

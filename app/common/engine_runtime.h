@@ -39,7 +39,9 @@ class EngineRuntime {
   // Loads content/sounds, content/animation, content/sprites and content/texts, and bakes the font
   // labels are measured with (throws engine::ContentError for bad files or a missing font).
   void LoadLibraries(const std::filesystem::path& contentDir);
-  // Adds every system to the world, each in its phase.
+  // Makes the libraries, the mixer, the font and the input the current context's.
+  void MakeCurrent();
+  // Makes them current and adds every system to the world, each in its phase.
   void Attach(engine::World& world);
   void Detach(engine::World& world);
 

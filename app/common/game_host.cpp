@@ -8,11 +8,14 @@
 #include "engine/ui/canvas.h"
 #include "game/core/game_platform.h"
 #include "game/spells/spell_catalogue_check.h"
+#include "game/ui/battle/battle_texts.h"
+#include "game/ui/menus/menu_texts.h"
 
 namespace app {
 
 GameHost::GameHost(RunOptions options) : options_(std::move(options)) {}
 GameHost::~GameHost() {
+  context_.MakeCurrent();
   // Scene objects may still hold on to services while they are told of their destruction.
   if (world_) runtime_.Detach(*world_);
   world_.reset();
@@ -71,12 +74,16 @@ void GameHost::Start(std::function<void()> whenLoaded) {
       if (!isThere(i)) return;
     loaded_ = true;
     sceneLoaded_.Reset();
+    // The screens are known only once their scenes are there; still before the first frame is shown.
+    game::CheckBattleTexts(*world_);
+    game::CheckMenuTexts(*world_);
     if (whenLoaded_) whenLoaded_();
   });
   world_->LoadSceneAsync(scenes.front(), engine::SceneLoadMode::Single);
 }
 
 void GameHost::Step(float seconds) {
+  context_.MakeCurrent();
   services_.Tick(seconds);
   world_->Step(seconds);
   runtime_.AdvanceSound(seconds);

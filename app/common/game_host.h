@@ -7,12 +7,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "app/common/engine_runtime.h"
+#include "app/common/exit_status.h"
 #include "app/common/run_options.h"
 #include "engine/core/content_library.h"
+#include "engine/core/context.h"
 #include "engine/core/subscription.h"
 #include "engine/core/world.h"
 #include "game/ui/menus/application_start.h"
@@ -20,13 +21,6 @@
 #include "platform/services.h"
 
 namespace app {
-
-// The run cannot be set up around its content: the save folder is in use by another game, or cannot
-// be made.
-class StartupError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class GameHost {
  public:
@@ -43,7 +37,9 @@ class GameHost {
   // runs. Each scene builds over the following frames (a few objects a frame), so no scene may count
   // on another's objects at its first frame. `whenLoaded` runs in the frame the last of the other
   // scenes has loaded (with a list of one scene, the launch scene itself), after that scene's objects
-  // have been created; at once when the list is empty.
+  // have been created; at once when the list is empty. In that frame, before `whenLoaded`, the texts
+  // the loaded screens compose are held against the table (the frame's Step throws
+  // engine::ContentError for one missing).
   void Start(std::function<void()> whenLoaded = {});
   // Whether every scene of the list has loaded.
   bool Loaded() const { return loaded_; }
@@ -61,11 +57,16 @@ class GameHost {
   EngineRuntime& engine() { return runtime_; }
   const RunOptions& options() const { return options_; }
 
-  // One frame of `seconds` of real time: the services' clocks, the world, and the sound when no
-  // device plays it.
+  // One frame of `seconds` of real time, in this game's context: the services' clocks, the world, and
+  // the sound when no device plays it.
   void Step(float seconds);
+  // The game's context: current from the host's making on; another game in the same process makes
+  // its own current in turn (Step does).
+  engine::Context& context() { return context_; }
+  void MakeCurrent() { context_.MakeCurrent(); }
 
  private:
+  engine::Context context_{engine::Context::Made::Current};  // first: everything below is made in it
   RunOptions options_;
   std::optional<platform::SaveFolderLock> saveFolder_;  // before the services, which write into it
   platform::Services services_;

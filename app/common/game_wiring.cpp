@@ -1,5 +1,7 @@
 #include "app/common/game_wiring.h"
 
+#include "engine/core/context.h"
+
 #include <vector>
 
 #include "engine/core/log.h"
@@ -50,7 +52,8 @@ void ConnectGameFlowToSound(game::GameFlowHooks& hooks) {
 void ConnectSettingsToDefenders(game::GameSettingsHooks& hooks) {
   hooks.setGuardsLifeBar = [](bool on) {
     // Kept between calls: the options' toggle should not allocate once the list has grown.
-    static std::vector<game::Guard*> guards;
+    static engine::InContext<std::vector<game::Guard*>> scratch;
+    std::vector<game::Guard*>& guards = scratch();
     guards.clear();
     if (engine::World* world = engine::World::Current()) world->FindAll<game::Guard>(guards);
     for (game::Guard* guard : guards) guard->SetLifeBarOn(on);
@@ -127,15 +130,15 @@ void ConnectBattlefieldToWaves(game::BattlefieldHooks& hooks) {
 }  // namespace
 
 void InstallGameHooks() {
-  ConnectGameFlowToDefenders(game::GameManager::Hooks);
-  ConnectGameFlowToSound(game::GameManager::Hooks);
-  ConnectGameFlowToTally(game::GameManager::Hooks);
-  ConnectSettingsToDefenders(game::GameSettings::Hooks);
-  ConnectBattlefieldToTally(game::Battlefield::Hooks);
-  ConnectGameFlowToHud(game::GameManager::Hooks);
-  ConnectBattlefieldToHud(game::Battlefield::Hooks);
-  ConnectToMissions(game::GameManager::Hooks, game::Battlefield::Hooks);
-  ConnectBattlefieldToWaves(game::Battlefield::Hooks);
+  ConnectGameFlowToDefenders(game::GameManager::Hooks());
+  ConnectGameFlowToSound(game::GameManager::Hooks());
+  ConnectGameFlowToTally(game::GameManager::Hooks());
+  ConnectSettingsToDefenders(game::GameSettings::Hooks());
+  ConnectBattlefieldToTally(game::Battlefield::Hooks());
+  ConnectGameFlowToHud(game::GameManager::Hooks());
+  ConnectBattlefieldToHud(game::Battlefield::Hooks());
+  ConnectToMissions(game::GameManager::Hooks(), game::Battlefield::Hooks());
+  ConnectBattlefieldToWaves(game::Battlefield::Hooks());
 }
 
 }  // namespace app

@@ -14,11 +14,13 @@
 #include "game/missions/register_missions.h"
 #include "game/progression/items/register_items.h"
 #include "game/progression/player/register_player.h"
-#include "game/progression/register_progression.h"
+#include "game/progression/quests/register_quests.h"
 #include "game/services/register_services.h"
 #include "game/spells/register_spell_effects.h"
 #include "game/spells/register_spells.h"
 #include "game/ui/battle/register_ui_battle.h"
+#include "game/ui/menus/daily_gift_register.h"
+#include "game/ui/menus/quests_register.h"
 #include "game/ui/menus/register_ui_menus.h"
 #include "game/ui/menus/register_spell_book.h"
 
@@ -39,18 +41,20 @@ void RegisterAllTypes() {
   engine::RegisterUiTypes(r);
   engine::RegisterSceneRenderTypes(r);
   game::RegisterCoreTypes(r);
-  game::RegisterProgressionTypes(r);
   game::RegisterServicesTypes(r);
   game::RegisterBattlefieldTypes(r);
   game::RegisterMissionsTypes(r);
   game::RegisterItemTypes(r);
   game::RegisterPlayerTypes(r);
+  game::RegisterQuestTypes(r);
   game::RegisterGestureTypes(r);
   game::RegisterSpellTypes(r);
   game::RegisterSpellEffectTypes(r);
   game::RegisterUiBattleTypes(r);
   game::RegisterUiMenusTypes(r);
   game::RegisterSpellBookTypes(r);
+  game::RegisterQuestsScreenTypes(r);
+  game::RegisterDailyGiftTypes(r);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -36,7 +37,7 @@ const std::vector<FlagDefinition>& CommonFlags() {
       {"trace", "FILE", "event trace as JSON lines, - for standard output (default: none)"},
       {"json", "", "a one-line JSON summary at the end"},
       {"screen", "WxH", "the touch coordinate space in pixels (default: 1080x1920)"},
-      {"now", "ISO-8601", "the current UTC time, e.g. 2026-01-02T03:04:05Z (default: the system clock)"},
+      {"now", "TIME", "the current UTC time: ISO-8601, e.g. 2026-01-02T03:04:05Z, or whole seconds since 1970-01-01T00:00:00Z (default: the system clock)"},
       {"offline", "", "no internet connection"},
       {"ads", "MODE", "rewarded ads: ready, not-ready or skip (default: ready)"},
       {"rank", "SPELL=RANK", "own a spell at rank 0 (not owned) to 3; repeatable"},
@@ -181,12 +182,22 @@ bool ParseRunOptions(int argc, char** argv, const std::vector<FlagDefinition>& e
       o.screenWidth = w;
       o.screenHeight = h;
     } else if (name == "now") {
-      auto parsed = platform::ParseUtcTime(value);
-      if (!parsed.Ok()) {
-        error = "--now: " + parsed.Error();
-        return false;
+      // Digits alone are seconds since the epoch, up to the last second of the year 9999, which is
+      // where the ISO-8601 form ends too.
+      constexpr int64_t kLastSecond = 253402300799;
+      int64_t seconds = 0;
+      if (!value.empty() && value.find_first_not_of("0123456789") == std::string::npos) {
+        if (!ParseInt(value, seconds) || seconds > kLastSecond)
+          return bad(fmt::format("seconds since 1970-01-01T00:00:00Z from 0 to {}", kLastSecond));
+        o.now = platform::UtcTime(std::chrono::seconds(seconds));
+      } else {
+        auto parsed = platform::ParseUtcTime(value);
+        if (!parsed.Ok()) {
+          error = "--now: " + parsed.Error() + " (or whole seconds since 1970-01-01T00:00:00Z)";
+          return false;
+        }
+        o.now = parsed.Value();
       }
-      o.now = parsed.Value();
     } else if (name == "offline") {
       o.offline = true;
     } else if (name == "ads") {

@@ -3,11 +3,11 @@
 // once added; a bad flag or value is refused with a clear message, never guessed at.
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/common/exit_status.h"
 #include "platform/ads/ads_mode.h"
 #include "platform/device/utc_time.h"
 
@@ -40,12 +40,6 @@ struct RunOptions {
   // loads, as if the spell book had bought and chosen them. Spells are named by their Key.
   std::vector<std::pair<std::string, int>> spellRanks;
   std::vector<std::string> activeSpells;
-};
-
-// A run the options ask for that the content cannot give (an unknown spell): refused like a bad flag.
-class RunRefused : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
 };
 
 struct FlagDefinition {

@@ -27,13 +27,13 @@ nlohmann::ordered_json PlayerAfterBanking() {
 }  // namespace
 
 RunSummary::RunSummary() {
-  onState_ = game::GameManager::State.Changed.Listen([this](game::GameState state) {
+  onState_ = game::GameManager::State().Changed.Listen([this](game::GameState state) {
     if (state == game::GameState::GAME_OVER && !outcome_) outcome_ = ReadOutcome();
   });
 }
 
 RunSummary::BattleOutcome RunSummary::ReadOutcome() {
-  const game::GameFlowHooks& hooks = game::GameManager::Hooks;
+  const game::GameFlowHooks& hooks = game::GameManager::Hooks();
   BattleOutcome outcome;
   outcome.success = hooks.isSuccess && hooks.isSuccess();
   if (game::GameManager* manager = game::GameManager::Instance()) outcome.stars = manager->Stars;
@@ -58,7 +58,7 @@ nlohmann::ordered_json RunSummary::Summary(const RunOptions& o, const engine::Ti
   } else {
     // A battle still running when the run ended reports the stars it holds.
     game::GameManager* manager = game::GameManager::Instance();
-    const bool inBattle = game::GameManager::State == game::GameState::PLAY && manager;
+    const bool inBattle = game::GameManager::State() == game::GameState::PLAY && manager;
     summary["stars"] = inBattle ? nlohmann::ordered_json(static_cast<int>(manager->Stars)) : nlohmann::ordered_json();
   }
   // Invaders killed with loot in the battle, as the tally counts them.

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "game/spells/spell_entity.h"
 
 namespace app {

@@ -21,18 +21,18 @@ void WriteGesture(TraceWriter& trace, int fingers, const game::GestureData& g) {
 SpellTraceHooks::SpellTraceHooks(TraceWriter& trace) {
   using game::GestureManager;
   using game::SpellsController;
-  subscriptions_.push_back(GestureManager::OnOneFingerGestureEvent.Listen(
+  subscriptions_.push_back(GestureManager::OnOneFingerGestureEvent().Listen(
       [&trace](const game::GestureData& g) { WriteGesture(trace, 1, g); }));
-  subscriptions_.push_back(GestureManager::OnTwoFingersGestureEvent.Listen(
+  subscriptions_.push_back(GestureManager::OnTwoFingersGestureEvent().Listen(
       [&trace](const game::GestureData& g) { WriteGesture(trace, 2, g); }));
-  subscriptions_.push_back(SpellsController::OnCastEvent.Listen([&trace](const game::CastReport& c) {
+  subscriptions_.push_back(SpellsController::OnCastEvent().Listen([&trace](const game::CastReport& c) {
     if (c.refused) {
       trace.Write("cast_refused", {{"collection", c.collection}});
       return;
     }
     trace.Write("cast", {{"collection", c.collection}, {"spell", c.spell ? c.spell->Key : ""}, {"rank", c.rank}});
   }));
-  subscriptions_.push_back(SpellsController::OnSpellActivatedEvent.Listen([&trace](const std::string& spell, int kills) {
+  subscriptions_.push_back(SpellsController::OnSpellActivatedEvent().Listen([&trace](const std::string& spell, int kills) {
     trace.Write("kill_report", {{"spell", spell}, {"kills", kills}});
   }));
 }

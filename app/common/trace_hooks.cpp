@@ -61,15 +61,15 @@ void TraceHooks::SubscribeInterface(TraceWriter& trace) {
 // The game flow's class-wide notifications, which outlive every scene: the state, the stars held, the
 // music asked for, and the end of a battle with its outcome as the mission manager judged it.
 void TraceHooks::SubscribeGameFlow(TraceWriter& trace) {
-  subscriptions_.push_back(game::GameManager::State.Changed.Listen([&trace](game::GameState state) {
+  subscriptions_.push_back(game::GameManager::State().Changed.Listen([&trace](game::GameState state) {
     trace.Write("state", {{"state", std::string(game::ToString(state))}});
     if (state != game::GameState::GAME_OVER) return;
-    const auto& isSuccess = game::GameManager::Hooks.isSuccess;
+    const auto& isSuccess = game::GameManager::Hooks().isSuccess;
     trace.Write("game_over", {{"success", isSuccess && isSuccess()}});
   }));
-  subscriptions_.push_back(game::GameManager::OnStarsChanged.Listen(
+  subscriptions_.push_back(game::GameManager::OnStarsChanged().Listen(
       [&trace](int stars) { trace.Write("stars", {{"stars", stars}}); }));
-  subscriptions_.push_back(game::AudioManager::OnMusicChanged.Listen([&trace](game::BackGroundMusicType type) {
+  subscriptions_.push_back(game::AudioManager::OnMusicChanged().Listen([&trace](game::BackGroundMusicType type) {
     trace.Write("music", {{"track", std::string(game::ToString(type))}});
   }));
 }

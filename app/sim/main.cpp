@@ -1,15 +1,13 @@
-// skelvane-sim: the game without a window, for end-to-end tests, designers and benchmarks.
-// Exit status: 0 a run that completed (won, lost or timed out); 1 the run could not be made or its
-// output not written (the save folder in use, a full disk); 2 bad flags or input file; 3 bad content,
-// or a fault of the program itself.
+// skelvane-sim: the game without a window, for end-to-end tests, designers and benchmarks. Its exit
+// statuses are every executable's (exit_status.h).
 #include <cstdio>
-#include <exception>
 #include <cstdlib>
 #include <string>
 
 #include "app/common/battle_start.h"
 #include "app/common/battlefield_trace_hooks.h"
 #include "app/common/bot_player.h"
+#include "app/common/exit_status.h"
 #include "app/common/game_host.h"
 #include "app/common/game_input_script.h"
 #include "app/common/run_options.h"
@@ -20,7 +18,6 @@
 #include "app/common/trace_hooks.h"
 #include "app/sim/progression_flags.h"
 #include "app/sim/sim_run.h"
-#include "engine/core/content_error.h"
 #include "engine/ui/ui_probe.h"
 #include "platform/files/durable_file.h"
 
@@ -28,12 +25,8 @@ namespace {
 
 constexpr const char* kProgram = "skelvane-sim";
 
-int Say(int status, const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
-  return status;
-}
-
-int Refuse(const std::string& message) { return Say(2, message); }
+int CannotRun(const std::string& message) { return app::Refuse(kProgram, app::ExitStatus::CannotRun, message); }
+int Refuse(const std::string& message) { return app::Refuse(kProgram, app::ExitStatus::BadInvocation, message); }
 
 // The flags only the simulator knows: the player's possessions (progression_flags.h) and the dump of
 // the screen at the end.
@@ -56,7 +49,7 @@ int Run(int argc, char** argv) {
   if (!app::ParseRunOptions(argc, argv, simFlags, options, extra, error)) {
     if (error == "help") {
       std::fputs(app::UsageText(kProgram, simFlags, "a fresh temporary folder, removed at exit").c_str(), stdout);
-      return app::FinishStandardOutput(error) ? 0 : Say(1, error);
+      return app::FinishStandardOutput(error) ? static_cast<int>(app::ExitStatus::Completed) : CannotRun(error);
     }
     return Refuse(error + "\n(see skelvane-sim --help)");
   }
@@ -81,64 +74,45 @@ int Run(int argc, char** argv) {
   // A run without a save folder of its own never touches the player's.
   app::TemporarySaveFolder temporarySave;
   if (options.saveDir.empty()) {
-    if (!temporarySave.Create(error)) return Say(1, error);
+    if (!temporarySave.Create(error)) return CannotRun(error);
     options.saveDir = temporarySave.Path().string();
   }
   app::GameHost host(options);
-  nlohmann::ordered_json summary;
-  try {
-    host.Prepare();
-    trace.SetClock(&host.world().time());
-    app::GameInputScript script(host);
-    if (!options.inputFile.empty()) {
-      try {
-        script.Load(options.inputFile);
-      } catch (const engine::InputScriptError& e) {
-        return Refuse(std::string("--input: ") + e.what());
-      }
-      host.engine().SetInputSource(&script.source());
-    }
-    app::BotPlayer bot(options.inputFile.empty() ? nullptr : &script.source(), !options.mission && !options.survival && options.inputFile.empty());
-    if (options.player == app::PlayerKind::Bot) host.engine().SetInputSource(&bot);
-    app::TraceHooks hooks(host, trace);
-    app::BattlefieldTraceHooks battleHooks(trace);
-    if (!app::SaveProgressionSetup(progression, host.content(), error)) return Refuse(error);
-    app::SpellTraceHooks spellHooks(trace);
-    host.Start([&host, &progression] {
-      app::ChoosePotions(progression);
-      std::string refusal;
-      if (!app::StartRequestedBattle(host.options(), refusal)) host.Refuse(refusal);
-    });
-    app::SimRun run(host, script.RecordedSteps(), afterBattle);
-    summary = run.Run();
-    host.engine().SetInputSource(nullptr);
-    // What happened up to the refused tap is what a tester needs to see why.
-    if (host.Refusal()) return trace.Finish(error) ? Refuse(*host.Refusal()) : Say(1, error);
-    if (!uiDump.empty() &&
-        !platform::WriteFileDurably(uiDump, engine::UiProbe::Dump(host.world()).dump(2) + "\n", 0644, error))
-      return Say(1, "--ui-dump: " + error);
-  } catch (const engine::ContentError& e) {
-    return Say(3, std::string("bad content: ") + e.what());
-  } catch (const app::StartupError& e) {
-    return Say(1, e.what());
-  } catch (const app::RunRefused& e) {
-    return Refuse(e.what());
+  host.Prepare();
+  trace.SetClock(&host.world().time());
+  app::GameInputScript script(host);
+  if (!options.inputFile.empty()) {
+    script.Load(options.inputFile);
+    host.engine().SetInputSource(&script.source());
   }
-  if (!trace.Finish(error)) return Say(1, error);
+  app::BotPlayer bot(options.inputFile.empty() ? nullptr : &script.source(), !options.mission && !options.survival && options.inputFile.empty());
+  if (options.player == app::PlayerKind::Bot) host.engine().SetInputSource(&bot);
+  app::TraceHooks hooks(host, trace);
+  app::BattlefieldTraceHooks battleHooks(trace);
+  if (!app::SaveProgressionSetup(progression, host.content(), error)) return Refuse(error);
+  app::SpellTraceHooks spellHooks(trace);
+  host.Start([&host, &progression] {
+    app::ChoosePotions(progression);
+    std::string refusal;
+    if (!app::StartRequestedBattle(host.options(), refusal)) host.Refuse(refusal);
+  });
+  app::SimRun run(host, script.RecordedSteps(), afterBattle);
+  const nlohmann::ordered_json summary = run.Run();
+  host.engine().SetInputSource(nullptr);
+  // What happened up to the refused tap is what a tester needs to see why.
+  if (host.Refusal()) return trace.Finish(error) ? Refuse(*host.Refusal()) : CannotRun(error);
+  if (!uiDump.empty() &&
+      !platform::WriteFileDurably(uiDump, engine::UiProbe::Dump(host.world()).dump(2) + "\n", 0644, error))
+    return CannotRun("--ui-dump: " + error);
+  if (!trace.Finish(error)) return CannotRun(error);
   if (options.json) std::printf("%s\n", summary.dump().c_str());
-  if (!app::FinishStandardOutput(error)) return Say(1, error);
-  return 0;
+  if (!app::FinishStandardOutput(error)) return CannotRun(error);
+  return static_cast<int>(app::ExitStatus::Completed);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Whatever escapes is a fault of the program; it still ends with a message, never an abort.
-  try {
-    return Run(argc, argv);
-  } catch (const std::exception& e) {
-    return Say(3, std::string("unexpected error: ") + e.what());
-  } catch (...) {
-    return Say(3, "unexpected error");
-  }
+  // Whatever escapes still ends with a message and its status, never an abort.
+  return app::RunGuarded(kProgram, [argc, argv] { return Run(argc, argv); });
 }

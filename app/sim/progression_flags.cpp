@@ -9,7 +9,7 @@
 #include "engine/core/content_library.h"
 #include "engine/core/log.h"
 #include "game/progression/items/item_manager.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 
 namespace app {
 namespace {

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +18,7 @@
 
 #include "app/common/battle_start.h"
 #include "app/common/battlefield_trace_hooks.h"
+#include "app/common/exit_status.h"
 #include "app/common/focus_pause.h"
 #include "app/common/game_host.h"
 #include "app/common/game_input_script.h"
@@ -26,12 +26,12 @@
 #include "app/common/spell_trace_hooks.h"
 #include "app/common/trace.h"
 #include "app/common/trace_hooks.h"
-#include "app/common/window_input_source.h"
+#include "app/common/touch_screen_input_source.h"
 #include "engine/backends/gles3/gles3_renderer.h"
+#include "engine/backends/web/browser_connection.h"
 #include "engine/backends/web/lasting_storage.h"
 #include "engine/backends/web/web_audio_device.h"
 #include "engine/backends/web/web_canvas.h"
-#include "engine/core/content_error.h"
 #include "engine/render/font_atlas.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/scene_render/scene_frame_builder.h"
@@ -48,10 +48,10 @@ constexpr const char* kSpriteFolder = "/sprites";   // the build's rasterised sp
 // ten frames a second the game runs slow rather than in jumps.
 constexpr float kLongestStep = 0.1f;
 
-int Fail(const std::string& message, int status = 1) {
-  std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
-  return status;
-}
+// Exit statuses are every executable's (exit_status.h); the page shows whatever went to standard
+// error.
+int CannotRun(const std::string& message) { return app::Refuse(kProgram, app::ExitStatus::CannotRun, message); }
+int Refuse(const std::string& message) { return app::Refuse(kProgram, app::ExitStatus::BadInvocation, message); }
 
 // Everything the running page holds; made once, never torn down (a page ends by being closed).
 struct Page {
@@ -65,8 +65,8 @@ struct Page {
   std::unique_ptr<engine::CanvasFrameBuilder> canvases;
   std::unique_ptr<app::GameHost> host;
   std::unique_ptr<app::GameInputScript> script;
-  engine::DesktopInput desktop;
-  std::unique_ptr<app::WindowInputSource> input;
+  engine::ScreenContacts contacts;
+  std::unique_ptr<app::TouchScreenInputSource> input;
   std::unique_ptr<engine::WebAudioDevice> audio;
   std::unique_ptr<app::TraceHooks> hooks;
   std::unique_ptr<app::BattlefieldTraceHooks> battleHooks;
@@ -85,12 +85,19 @@ void Stop(int status) {
   emscripten_force_exit(status);
 }
 
-void Frame() {
+// One frame of the page; kPlaysOn, or the status the page stops with.
+constexpr int kPlaysOn = -1;
+int PlayFrame() {
   engine::PageEvents events;
-  page.canvas->PollEvents(events, page.desktop);
+  page.canvas->PollEvents(events, page.contacts);
   if (events.hidden) page.focus.FocusLost(page.host->world());
   if (events.visible) page.focus.FocusGained(page.host->world());
   if (events.touched) page.audio->Resume();
+  // The connection is the browser's, unless the address asked for none.
+  if (auto* application = dynamic_cast<platform::LocalApplication*>(page.host->services().application.get());
+      application && !page.options.offline)
+    application->SetInternetReachability(engine::BrowserIsOnline() ? platform::NetworkReachability::ViaLocalAreaNetwork
+                                                                   : platform::NetworkReachability::NotReachable);
 
   const double nowMs = emscripten_get_now();
   const float step = page.lastFrameMs == 0 ? static_cast<float>(page.options.dt)
@@ -100,10 +107,7 @@ void Frame() {
   // own sound and drops it, so clips still end when they would have been heard to end.
   page.host->engine().SetMixesItself(!page.audio->Running());
   page.host->Step(step);
-  if (page.host->Refusal()) {
-    Fail(*page.host->Refusal(), 2);
-    return Stop(2);
-  }
+  if (page.host->Refusal()) return Refuse(*page.host->Refusal());
   page.audio->Pump();
 
   const engine::ScreenMapping& screen = page.canvas->Screen();
@@ -114,7 +118,15 @@ void Frame() {
   page.renderer->BeginFrame();
   page.renderer->Submit(page.frame);
   engine::lasting_storage::WriteBackIfChanged(kSaveFolder);
-  if (page.options.maxSecondsGiven && page.host->world().time().time >= page.options.maxSeconds) Stop(0);
+  if (page.options.maxSecondsGiven && page.host->world().time().time >= page.options.maxSeconds)
+    return static_cast<int>(app::ExitStatus::Completed);
+  return kPlaysOn;
+}
+
+// What a frame throws (content found bad only once its scenes have loaded) stops the page as a
+// refusal at the start does.
+void Frame() {
+  if (const int status = app::RunGuarded(kProgram, PlayFrame); status != kPlaysOn) Stop(status);
 }
 
 // The rest of the start, once the save folder holds what the browser kept.
@@ -124,24 +136,20 @@ int Start() {
   page.trace.SetClock(&page.host->world().time());
   page.script = std::make_unique<app::GameInputScript>(*page.host);
   if (!page.options.inputFile.empty()) {
-    try {
-      page.script->Load(page.options.inputFile);
-    } catch (const engine::InputScriptError& e) {
-      return Fail(std::string("--input: ") + e.what(), 2);
-    }
+    page.script->Load(page.options.inputFile);
     if (!page.script->RecordedSteps().empty())
-      return Fail("--input: \"" + page.options.inputFile + "\" is a recorded game; replay it with skelvane-sim", 2);
+      return Refuse("--input: \"" + page.options.inputFile + "\" is a recorded game; replay it with skelvane-sim");
   }
   page.builder = std::make_unique<engine::SceneFrameBuilder>(*page.renderer);
   std::vector<engine::SpriteSource> sprites;
   std::string error;
   const engine::SpriteCatalogue& catalogue = page.host->engine().sprites();
-  if (!engine::LoadSpritePixels(catalogue, kSpriteFolder, sprites, error)) return Fail(error);
+  if (!engine::LoadSpritePixels(catalogue, kSpriteFolder, sprites, error)) return CannotRun(error);
   page.spriteAtlas = engine::SpriteAtlas::Pack(sprites);
   page.renderer->SetSpritePage(page.spriteAtlas->Pixels());
   page.canvases = std::make_unique<engine::CanvasFrameBuilder>(&*page.spriteAtlas, &catalogue, &*page.atlas);
-  page.input = std::make_unique<app::WindowInputSource>(
-      page.desktop, page.options.inputFile.empty() ? nullptr : &page.script->source());
+  page.input = std::make_unique<app::TouchScreenInputSource>(
+      page.contacts, page.options.inputFile.empty() ? nullptr : &page.script->source());
   page.host->engine().SetInputSource(page.input.get());
   page.audio = std::make_unique<engine::WebAudioDevice>(page.host->engine().mixer());
   page.hooks = std::make_unique<app::TraceHooks>(*page.host, page.trace);
@@ -155,26 +163,8 @@ int Start() {
   return 0;
 }
 
-// Exit statuses as the simulator's: 1 the run could not be made, 2 bad flags or input, 3 bad content
-// or a fault of the program. The page shows whatever went to standard error.
-int Guarded(int (*run)()) {
-  try {
-    return run();
-  } catch (const engine::ContentError& e) {
-    return Fail(std::string("bad content: ") + e.what(), 3);
-  } catch (const app::StartupError& e) {
-    return Fail(e.what());
-  } catch (const app::RunRefused& e) {
-    return Fail(e.what());
-  } catch (const std::exception& e) {
-    return Fail(std::string("unexpected error: ") + e.what(), 3);
-  } catch (...) {
-    return Fail("unexpected error", 3);
-  }
-}
-
 void StoragesReady(void*, bool) {
-  if (const int status = Guarded(Start); status != 0) Stop(status);
+  if (const int status = app::RunGuarded(kProgram, Start); status != 0) Stop(status);
 }
 
 // The flags that name folders of the page's own, which it cannot move.
@@ -190,7 +180,7 @@ std::optional<std::string> FixedFolderFlag(int argc, char** argv) {
 
 int Run(int argc, char** argv) {
   if (const auto flag = FixedFolderFlag(argc, argv))
-    return Fail(*flag + ": the page keeps its saves in the browser and plays the content it was built with", 2);
+    return Refuse(*flag + ": the page keeps its saves in the browser and plays the content it was built with");
   std::vector<std::pair<std::string, std::string>> extra;
   std::string error;
   if (!app::ParseRunOptions(argc, argv, {}, page.options, extra, error)) {
@@ -198,25 +188,25 @@ int Run(int argc, char** argv) {
       std::fputs(app::UsageText(kProgram, {}, "the browser's own for this page").c_str(), stdout);
       return 0;
     }
-    return Fail(error, 2);
+    return Refuse(error + "\n(see " + kProgram + " --help)");
   }
-  if (page.options.dtGiven) return Fail("--dt: the page steps by the real time of each frame", 2);
+  if (page.options.dtGiven) return Refuse("--dt: the page steps by the real time of each frame");
   if (page.options.player == app::PlayerKind::Bot)
-    return Fail("--player bot: the bot plays headless; run skelvane-sim --player bot", 2);
+    return Refuse("--player bot: the bot plays headless; run skelvane-sim --player bot");
   page.options.saveDir = kSaveFolder;
   page.options.contentDir = kContentFolder;
-  if (!page.trace.Open(page.options.traceFile, error)) return Fail(error, 2);
+  if (!page.trace.Open(page.options.traceFile, error)) return Refuse(error);
 
   page.canvas = engine::WebCanvas::Open(
       {static_cast<float>(page.options.screenWidth), static_cast<float>(page.options.screenHeight)}, error);
-  if (!page.canvas) return Fail(error);
+  if (!page.canvas) return CannotRun(error);
   // The game's reference screen is the page's shape: the whole of a tall phone is drawn on.
   page.options.screenWidth = static_cast<int>(page.canvas->ReferenceSize().x);
   page.options.screenHeight = static_cast<int>(page.canvas->ReferenceSize().y);
   page.atlas = engine::FontAtlas::Bake(engine::DefaultFontAtlasSettings(), error);
-  if (!page.atlas) return Fail(error);
+  if (!page.atlas) return CannotRun(error);
   page.renderer = engine::Gles3Renderer::Create(*page.atlas, {}, error);
-  if (!page.renderer) return Fail(error);
+  if (!page.renderer) return CannotRun(error);
   engine::lasting_storage::Open(kSaveFolder, StoragesReady, nullptr);
   return 0;
 }
@@ -224,11 +214,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    const int status = Run(argc, argv);
-    if (status != 0) Stop(status);
-    return status;
-  } catch (const std::exception& e) {
-    return Fail(std::string("unexpected error: ") + e.what(), 3);
-  }
+  const int status = app::RunGuarded(kProgram, [argc, argv] { return Run(argc, argv); });
+  if (status != 0) Stop(status);
+  return status;
 }

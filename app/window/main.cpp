@@ -4,7 +4,6 @@
 // window quits; Escape is the game's back key. See window_options.h for the window's own flags.
 #include <chrono>
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "app/common/battle_start.h"
 #include "app/common/battlefield_trace_hooks.h"
 #include "app/common/bot_player.h"
+#include "app/common/exit_status.h"
 #include "app/common/focus_pause.h"
 #include "app/common/game_host.h"
 #include "app/common/game_input_script.h"
@@ -24,12 +24,11 @@
 #include "app/common/trace_hooks.h"
 #include "app/window/frame_pacing.h"
 #include "app/window/game_recorder.h"
-#include "app/common/window_input_source.h"
+#include "app/common/touch_screen_input_source.h"
 #include "app/window/window_options.h"
 #include "engine/backends/gles3/gles3_renderer.h"
 #include "engine/backends/sdl/sdl_window.h"
 #include "engine/backends/sdl_audio/sdl_audio_device.h"
-#include "engine/core/content_error.h"
 #include "engine/effects/light.h"
 #include "engine/render/font_atlas.h"
 #include "engine/render/image.h"
@@ -44,13 +43,9 @@ namespace {
 
 constexpr const char* kProgram = "skelvane";
 
-// Exit status, as the simulator's: 1 the run could not be made or its output not written (no
-// display, the save folder in use, a full disk); 2 bad flags or input file; 3 bad content, or a
-// fault of the program itself.
-int Fail(const std::string& message, int status = 1) {
-  std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
-  return status;
-}
+// Exit statuses are every executable's (exit_status.h).
+int CannotRun(const std::string& message) { return app::Refuse(kProgram, app::ExitStatus::CannotRun, message); }
+int Refuse(const std::string& message) { return app::Refuse(kProgram, app::ExitStatus::BadInvocation, message); }
 
 engine::FrameTarget TargetOf(const engine::ScreenMapping& screen) {
   return {screen.DrawableWidth(), screen.DrawableHeight(), screen.Viewport(), screen.ReferenceSize()};
@@ -78,17 +73,17 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
   std::string spriteError;
   const SpriteCatalogue& catalogue = host.engine().sprites();
   if (!LoadSpritePixels(catalogue, windowOptions.spriteDir, sprites, spriteError))
-    return Fail(spriteError + " (--sprites " + windowOptions.spriteDir + ")");
+    return CannotRun(spriteError + " (--sprites " + windowOptions.spriteDir + ")");
   const SpriteAtlas spriteAtlas = SpriteAtlas::Pack(sprites);
   renderer.SetSpritePage(spriteAtlas.Pixels());
   CanvasFrameBuilder canvases(&spriteAtlas, &catalogue, &font);
-  DesktopInput desktop;
-  app::WindowInputSource input(desktop, script);
+  ScreenContacts contacts;
+  app::TouchScreenInputSource input(contacts, script);
   app::GameRecorder recorder;
   app::RecordingInputSource recordedInput(input, recorder);
   std::string error;
   if (!windowOptions.recordPath.empty() && !recorder.Open(windowOptions.recordPath, host.options().inputFile, error))
-    return Fail(error, 2);
+    return Refuse(error);
   host.engine().SetInputSource(windowOptions.recordPath.empty() ? static_cast<InputSource*>(&input) : &recordedInput);
   SdlAudioDevice audio(host.engine().mixer());
   host.engine().SetMixesItself(!audio.IsOpen());
@@ -118,13 +113,13 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
   WindowEvents events;
   int frames = 0;
   while (true) {
-    window.PollEvents(events, desktop);
+    window.PollEvents(events, contacts);
     if (events.quitRequested) break;
     if (events.focusLost) focus.FocusLost(host.world());
     if (events.focusGained) focus.FocusGained(host.world());
     recorder.BeginFrame(host.world().time().unscaledTime, {step, events.focusLost, events.focusGained});
     host.Step(step);
-    if (host.Refusal()) return Fail(*host.Refusal(), 2);
+    if (host.Refusal()) return Refuse(*host.Refusal());
     // The back key in the main menu quits: after this frame, as a phone closes the app.
     if (host.services().application->QuitRequested()) break;
 
@@ -147,12 +142,12 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
   if (!windowOptions.screenshotPath.empty()) {
     PixelImage image;
     renderer.CaptureViewport(image);
-    if (!WritePng(windowOptions.screenshotPath, image, error)) status = Fail(error);
+    if (!WritePng(windowOptions.screenshotPath, image, error)) status = CannotRun(error);
   }
   host.engine().SetInputSource(nullptr);
   host.engine().SetMixesItself(true);  // the device goes before the host
-  if (!recorder.Finish(error)) status = Fail(error);
-  if (!trace.Finish(error)) status = Fail(error);
+  if (!recorder.Finish(error)) status = CannotRun(error);
+  if (!trace.Finish(error)) status = CannotRun(error);
   if (measured) {
     const RenderStats& last = renderer.Stats();
     std::printf("%s: %d frames, %.2f s of game time; last frame: %d draw calls, %lld triangles, %d mesh instances\n",
@@ -178,19 +173,19 @@ int Run(int argc, char** argv) {
                                 "the player's own; a fresh temporary folder for --frames and --screenshot")
                      .c_str(),
                  stdout);
-      return app::FinishStandardOutput(error) ? 0 : Fail(error);
+      return app::FinishStandardOutput(error) ? 0 : CannotRun(error);
     }
-    return Fail(error + "\n(see " + kProgram + " --help)", 2);
+    return Refuse(error + "\n(see " + kProgram + " --help)");
   }
   // Open-ended play steps by the real time each frame took; only a measured run steps by --dt.
   if (options.dtGiven && windowOptions.frames == 0)
-    return Fail("--dt: the window steps by the real time of each frame; give --frames N to step by --dt", 2);
+    return Refuse("--dt: the window steps by the real time of each frame; give --frames N to step by --dt");
   app::TraceWriter trace;
-  if (!trace.Open(options.traceFile, error)) return Fail(error, 2);
+  if (!trace.Open(options.traceFile, error)) return Refuse(error);
   // A measured run or a screenshot is not a player's game: it keeps its saved state to itself.
   app::TemporarySaveFolder temporarySave;
   if (options.saveDir.empty() && windowOptions.frames > 0) {
-    if (!temporarySave.Create(error)) return Fail(error);
+    if (!temporarySave.Create(error)) return CannotRun(error);
     options.saveDir = temporarySave.Path().string();
   }
 
@@ -207,55 +202,36 @@ int Run(int argc, char** argv) {
   }
   auto window = engine::SdlWindow::Open(windowSettings, error);
   if (!window)
-    return Fail(error + "\nTo watch a battle without a display, run the headless simulator:\n  " + SimulatorCommand() +
+    return CannotRun(error + "\nTo watch a battle without a display, run the headless simulator:\n  " + SimulatorCommand() +
                 " --mission 1 --max-seconds 60 --trace - --json");
   auto atlas = engine::FontAtlas::Bake(engine::DefaultFontAtlasSettings(), error);
-  if (!atlas) return Fail(error);
+  if (!atlas) return CannotRun(error);
   auto renderer = engine::Gles3Renderer::Create(*atlas, {}, error);
-  if (!renderer) return Fail(error);
+  if (!renderer) return CannotRun(error);
 
   app::GameHost host(options);
-  try {
-    host.Prepare();
-    trace.SetClock(&host.world().time());
-    app::GameInputScript script(host);
-    if (!host.options().inputFile.empty()) {
-      try {
-        script.Load(host.options().inputFile);
-      } catch (const engine::InputScriptError& e) {
-        return Fail(std::string("--input: ") + e.what(), 2);
-      }
-      // The window steps by its own clock; a recording's frames replay in the simulator.
-      if (!script.RecordedSteps().empty())
-        return Fail("--input: \"" + host.options().inputFile + "\" is a recorded game; replay it with " +
-                        SimulatorCommand() + " --input",
-                    2);
-    }
-    engine::InputSource* scripted = host.options().inputFile.empty() ? nullptr : &script.source();
-    // The bot plays alongside the script, as in the simulator, and a person's own touches still count.
-    app::BotPlayer bot(scripted, !host.options().mission && !host.options().survival && host.options().inputFile.empty());
-    const int status = Play(host, *window, *renderer, *atlas, windowOptions,
-                            host.options().player == app::PlayerKind::Bot ? &bot : scripted, trace);
-    std::string outputError;
-    return app::FinishStandardOutput(outputError) || status != 0 ? status : Fail(outputError);
-  } catch (const engine::ContentError& e) {
-    return Fail(std::string("bad content: ") + e.what(), 3);
-  } catch (const app::StartupError& e) {
-    return Fail(e.what());
-  } catch (const app::RunRefused& e) {
-    return Fail(e.what());
+  host.Prepare();
+  trace.SetClock(&host.world().time());
+  app::GameInputScript script(host);
+  if (!host.options().inputFile.empty()) {
+    script.Load(host.options().inputFile);
+    // The window steps by its own clock; a recording's frames replay in the simulator.
+    if (!script.RecordedSteps().empty())
+      return Refuse("--input: \"" + host.options().inputFile + "\" is a recorded game; replay it with " +
+                    SimulatorCommand() + " --input");
   }
+  engine::InputSource* scripted = host.options().inputFile.empty() ? nullptr : &script.source();
+  // The bot plays alongside the script, as in the simulator, and a person's own touches still count.
+  app::BotPlayer bot(scripted, !host.options().mission && !host.options().survival && host.options().inputFile.empty());
+  const int status = Play(host, *window, *renderer, *atlas, windowOptions,
+                          host.options().player == app::PlayerKind::Bot ? &bot : scripted, trace);
+  std::string outputError;
+  return app::FinishStandardOutput(outputError) || status != 0 ? status : CannotRun(outputError);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Whatever escapes is a fault of the program; it still ends with a message, never an abort.
-  try {
-    return Run(argc, argv);
-  } catch (const std::exception& e) {
-    return Fail(std::string("unexpected error: ") + e.what(), 3);
-  } catch (...) {
-    return Fail("unexpected error", 3);
-  }
+  // Whatever escapes still ends with a message and its status, never an abort.
+  return app::RunGuarded(kProgram, [argc, argv] { return Run(argc, argv); });
 }

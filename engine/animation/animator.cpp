@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 
+#include "engine/core/context.h"
+
 #include <algorithm>
 
 #include "engine/core/game_object.h"
@@ -10,13 +12,13 @@
 namespace engine {
 
 std::vector<Animator*>& Animator::Created() {
-  static std::vector<Animator*> animators;
-  return animators;
+  static InContext<std::vector<Animator*>> animators;
+  return animators();
 }
 
 bool& Animator::Stepping() {
-  static bool stepping = false;
-  return stepping;
+  static InContext<bool> stepping{false};
+  return stepping();
 }
 
 void Animator::OnCreate() {
@@ -109,12 +111,12 @@ void Animator::SetBool(std::string_view name, bool value) {
   if (AnimatorParameterValue* p = Parameter(name, AnimatorParameterType::Bool, "SetBool")) p->flag = value;
 }
 Event<const Animator&, std::string_view>& Animator::AnyTriggerSet() {
-  static Event<const Animator&, std::string_view> event;
-  return event;
+  static InContext<Event<const Animator&, std::string_view>> event;
+  return event();
 }
 Event<const GameObject&, std::string_view>& Animator::AnyEventFired() {
-  static Event<const GameObject&, std::string_view> event;
-  return event;
+  static InContext<Event<const GameObject&, std::string_view>> event;
+  return event();
 }
 
 void Animator::SetTrigger(std::string_view name) {

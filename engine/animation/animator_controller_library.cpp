@@ -1,5 +1,7 @@
 #include "engine/animation/animator_controller_library.h"
 
+#include "engine/core/context.h"
+
 #include <algorithm>
 #include <system_error>
 
@@ -13,8 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 AnimatorControllerLibrary*& CurrentLibrary() {
-  static AnimatorControllerLibrary* library = nullptr;
-  return library;
+  static InContext<AnimatorControllerLibrary*> library{nullptr};
+  return library();
 }
 }  // namespace
 

@@ -122,7 +122,7 @@ class ControllerReader {
       else if (t == "int") param.type = AnimatorParameterType::Int;
       else if (t == "bool") param.type = AnimatorParameterType::Bool;
       else if (t == "trigger") param.type = AnimatorParameterType::Trigger;
-      else Fail(where, "type", "expected \"float\", \"int\", \"bool\" or \"trigger\", got " + type->dump());
+      else Fail(where, "type", "expected \"float\", \"int\", \"bool\" or \"trigger\", got " + Excerpt(type->dump()));
       if (const json* d = Member(p, "default")) {
         switch (param.type) {
           case AnimatorParameterType::Float: param.defaultFloat = Number(*d, where, "default"); break;

@@ -1,5 +1,7 @@
 #include "engine/audio/clip_library.h"
 
+#include "engine/core/context.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -14,8 +16,8 @@ namespace engine {
 
 namespace {
 AudioClipLibrary*& CurrentLibrary() {
-  static AudioClipLibrary* current = nullptr;
-  return current;
+  static InContext<AudioClipLibrary*> current{nullptr};
+  return current();
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/audio/mixer.h"
 
+#include "engine/core/context.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -10,8 +12,8 @@
 namespace engine {
 namespace {
 Mixer*& CurrentMixer() {
-  static Mixer* current = nullptr;
-  return current;
+  static InContext<Mixer*> current{nullptr};
+  return current();
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/camera/camera.h"
 
+#include "engine/core/context.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -11,8 +13,8 @@ namespace engine {
 namespace {
 
 uint64_t NextCameraOrder() {
-  static uint64_t next = 0;
-  return ++next;
+  static InContext<uint64_t> next{0};
+  return ++next();
 }
 
 // Active cameras of every world, kept in the order they were made so that Main() does not depend
@@ -22,8 +24,8 @@ struct ActiveCamera {
   Camera* camera;
 };
 std::vector<ActiveCamera>& ActiveCameras() {
-  static std::vector<ActiveCamera> cameras;
-  return cameras;
+  static InContext<std::vector<ActiveCamera>> cameras;
+  return cameras();
 }
 
 }  // namespace

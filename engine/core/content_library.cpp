@@ -1,5 +1,7 @@
 #include "engine/core/content_library.h"
 
+#include "engine/core/context.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
@@ -22,8 +24,8 @@ namespace {
 constexpr float kMaxScale = 1e4f;
 
 ContentLibrary*& CurrentLibrary() {
-  static ContentLibrary* library = nullptr;
-  return library;
+  static InContext<ContentLibrary*> library{nullptr};
+  return library();
 }
 
 std::string Relative(const fs::path& file, const fs::path& root) {
@@ -318,6 +320,7 @@ ContentLibrary::~ContentLibrary() {
   if (CurrentLibrary() == this) CurrentLibrary() = nullptr;
 }
 ContentLibrary* ContentLibrary::Current() { return CurrentLibrary(); }
+void ContentLibrary::MakeCurrent() { CurrentLibrary() = this; }
 
 json ContentLibrary::ReadJson(const fs::path& file, const fs::path& root) {
   return ReadJsonFile(file, Relative(file, root));

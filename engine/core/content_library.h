@@ -30,8 +30,10 @@ class ContentLibrary : public SceneSource {
   ContentLibrary();
   ~ContentLibrary() override;
 
-  // The library data assets are loaded from by folder (the most recently loaded one).
+  // The library data assets are loaded from by folder: the current context's most recently loaded
+  // one, unless another is made current.
   static ContentLibrary* Current();
+  void MakeCurrent();
 
   // Reads the scene list, every data asset and every template. Throws ContentError.
   void Load(const std::filesystem::path& root);

@@ -1,13 +1,24 @@
 #include "engine/core/object.h"
 
+#include <memory>
 #include <vector>
+
+#include "engine/core/context.h"
+#include "engine/core/object_number.h"
 
 namespace engine {
 namespace {
+// One game's numbering of its objects (object_number.h).
+struct Numbering {
+  uint32_t next = 1;
+  std::vector<uint32_t> free;
+};
 // Slot 0 stays empty so that the zero id is "none". Freed slots are reused with a new generation.
 struct Slot {
   Object* object = nullptr;
   uint32_t generation = 0;
+  uint32_t number = 0;
+  std::shared_ptr<Numbering> numbering;  // the context's the object was made in, for the number's return
 };
 struct Registry {
   std::vector<Slot> slots{1};
@@ -16,6 +27,11 @@ struct Registry {
 Registry& TheRegistry() {
   static Registry r;
   return r;
+}
+
+std::shared_ptr<Numbering>& CurrentNumbering() {
+  static InContext<std::shared_ptr<Numbering>> numbering;
+  return numbering();
 }
 }  // namespace
 
@@ -33,6 +49,16 @@ Object::Object() {
   s.object = this;
   ++s.generation;
   id_ = {index, s.generation};
+  if (!Context::HasCurrent()) return;
+  std::shared_ptr<Numbering>& numbering = CurrentNumbering();
+  if (!numbering) numbering = std::make_shared<Numbering>();
+  s.numbering = numbering;
+  if (!numbering->free.empty()) {
+    s.number = numbering->free.back();
+    numbering->free.pop_back();
+  } else {
+    s.number = numbering->next++;
+  }
 }
 
 Object::~Object() {
@@ -41,7 +67,12 @@ Object::~Object() {
   s.object = nullptr;
   ++s.generation;
   r.free.push_back(id_.index);
+  if (s.numbering) s.numbering->free.push_back(s.number);
+  s.numbering.reset();
+  s.number = 0;
 }
+
+uint32_t ObjectNumber(const Object& object) { return TheRegistry().slots[object.Id().index].number; }
 
 Object* Object::Resolve(ObjectId id) {
   if (!id) return nullptr;

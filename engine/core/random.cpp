@@ -1,5 +1,7 @@
 #include "engine/core/random.h"
 
+#include "engine/core/context.h"
+
 namespace engine {
 namespace {
 uint64_t SplitMix(uint64_t& x) {
@@ -39,8 +41,13 @@ int Random::Range(int min, int maxExclusive) {
 }
 
 Random& Random::Global() {
-  static Random r;
-  return r;
+  static InContext<Random> r;
+  return r();
+}
+
+Random& Random::Cosmetic() {
+  static InContext<Random> r{uint64_t{0x9e3779b97f4a7c15}};
+  return r();
 }
 
 }  // namespace engine

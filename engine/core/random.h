@@ -1,8 +1,9 @@
 #pragma once
-// The one seedable random source of the game: a battle is reproducible from its seed and its input.
-// Game code draws only from Random::Global(), never from std::random_device or the clock; a look whose
-// amount depends on the battle's tally (the coin spray) keeps a seeded stream of its own instead, so it
-// cannot change the battle.
+// The seedable random sources of a running game (one each per context): a battle is reproducible from
+// its seed and its input. What decides the battle draws from Random::Global(); what only shows or
+// sounds (which of several sound variants plays, a particle spray) draws from Random::Cosmetic(), so
+// presentation never shifts a seeded battle; a look whose amount depends on the battle's tally (the
+// coin spray) keeps a seeded stream of its own. Nothing draws from std::random_device or the clock.
 #include <cstdint>
 
 namespace engine {
@@ -20,6 +21,7 @@ class Random {
   int Range(int min, int maxExclusive);
 
   static Random& Global();
+  static Random& Cosmetic();
 
  private:
   uint64_t state_[2];

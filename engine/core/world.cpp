@@ -1,5 +1,7 @@
 #include "engine/core/world.h"
 
+#include "engine/core/context.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -12,8 +14,8 @@ namespace engine {
 
 namespace {
 World*& CurrentWorld() {
-  static World* w = nullptr;
-  return w;
+  static InContext<World*> w{nullptr};
+  return w();
 }
 }  // namespace
 

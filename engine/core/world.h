@@ -6,8 +6,9 @@
 //   input -> physics -> before-first-frame -> every-frame -> routines and delayed calls -> animation
 //   -> after-every-frame -> particles -> render -> deferred destruction -> scene loads
 //
-// One world is current at a time (World::Current()); the game's class-wide accessors look things up
-// in it. Nothing here is thread-safe: everything runs on the main thread inside Step.
+// One world is current at a time in each context (World::Current(), context.h); the game's class-wide
+// accessors look things up in it. Nothing here is thread-safe: everything runs on the main thread
+// inside Step.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -71,7 +72,8 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The world being run, for the game's class-wide accessors; the most recently made one by default.
+  // The current context's world being run, for the game's class-wide accessors; the most recently
+  // made one by default.
   static World* Current();
   void MakeCurrent();
 

@@ -1,5 +1,7 @@
 #include "engine/effects/light.h"
 
+#include "engine/core/context.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -8,8 +10,8 @@
 namespace engine {
 namespace {
 std::vector<Light*>& CreatedLights() {
-  static std::vector<Light*> lights;
-  return lights;
+  static InContext<std::vector<Light*>> lights;
+  return lights();
 }
 }  // namespace
 

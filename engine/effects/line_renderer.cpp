@@ -1,13 +1,15 @@
 #include "engine/effects/line_renderer.h"
 
+#include "engine/core/context.h"
+
 #include "engine/core/active_list.h"
 #include "engine/core/transform.h"
 
 namespace engine {
 namespace {
 ActiveList<LineRenderer>& List() {
-  static ActiveList<LineRenderer> list;
-  return list;
+  static InContext<ActiveList<LineRenderer>> list;
+  return list();
 }
 }  // namespace
 

@@ -1,12 +1,14 @@
 #include "engine/input/input.h"
 
+#include "engine/core/context.h"
+
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
 const Input*& CurrentInput() {
-  static const Input* input = nullptr;
-  return input;
+  static InContext<const Input*> input{nullptr};
+  return input();
 }
 }  // namespace
 

@@ -18,7 +18,7 @@ Vec3 RandomDirection(Random& random) {
 }  // namespace
 
 ShapeSample SampleShape(const ParticleShape& shape) {
-  Random& random = Random::Global();
+  Random& random = Random::Cosmetic();
   if (shape.kind == ParticleShapeKind::Sphere) {
     const Vec3 direction = RandomDirection(random);
     // The cube root spreads the starts evenly through the volume rather than crowding the centre.

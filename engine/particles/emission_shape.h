@@ -10,7 +10,7 @@ struct ShapeSample {
   Vec3 direction;  // unit length, local space
 };
 
-// Draws from Random::Global().
+// Draws from Random::Cosmetic().
 ShapeSample SampleShape(const ParticleShape& shape);
 
 }  // namespace engine

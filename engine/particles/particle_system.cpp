@@ -1,5 +1,7 @@
 #include "engine/particles/particle_system.h"
 
+#include "engine/core/context.h"
+
 #include <algorithm>
 
 #include "engine/core/log.h"
@@ -9,8 +11,8 @@
 namespace engine {
 namespace {
 std::vector<ParticleSystem*>& ActiveList() {
-  static std::vector<ParticleSystem*> systems;
-  return systems;
+  static InContext<std::vector<ParticleSystem*>> systems;
+  return systems();
 }
 }  // namespace
 

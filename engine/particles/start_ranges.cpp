@@ -1,12 +1,13 @@
 #include "engine/particles/start_ranges.h"
 
+#include "engine/core/json_reader.h"
 #include "engine/core/random.h"
 
 namespace engine {
 
-float FloatRange::Draw() const { return min == max ? min : Random::Global().Range(min, max); }
+float FloatRange::Draw() const { return min == max ? min : Random::Cosmetic().Range(min, max); }
 
-Color ColorRange::Draw() const { return min == max ? min : Lerp(min, max, Random::Global().Value()); }
+Color ColorRange::Draw() const { return min == max ? min : Lerp(min, max, Random::Cosmetic().Value()); }
 
 void FieldTraits<FloatRange>::Load(const nlohmann::json& v, void* f, LoadContext&) const {
   auto& range = *static_cast<FloatRange*>(f);
@@ -15,9 +16,9 @@ void FieldTraits<FloatRange>::Load(const nlohmann::json& v, void* f, LoadContext
     return;
   }
   if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-    throw FieldError("expected a number or [min, max], got " + v.dump());
+    throw FieldError("expected a number or [min, max], got " + Excerpt(v.dump()));
   const float lo = JsonToFloat(v[0], "min"), hi = JsonToFloat(v[1], "max");
-  if (lo > hi) throw FieldError("the range " + v.dump() + " has its minimum above its maximum");
+  if (lo > hi) throw FieldError("the range " + Excerpt(v.dump()) + " has its minimum above its maximum");
   range = FloatRange(lo, hi);
 }
 

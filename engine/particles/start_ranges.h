@@ -1,6 +1,6 @@
 #pragma once
 // Start values that are a constant or, for each new particle, a uniform draw between two bounds
-// (from Random::Global(), the game's one random source). Authored as a number or a pair:
+// (from Random::Cosmetic(): a spray never shifts the battle). Authored as a number or a pair:
 //   "Speed": 4            "Speed": [2, 6]
 //   "Color": "#FFD24A"    "Color": ["#FFD24A", "#FF8020"]
 // A pair whose first bound exceeds the second is refused when the content loads.

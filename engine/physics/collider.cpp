@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 
+#include "engine/core/context.h"
+
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -10,8 +12,8 @@ namespace engine {
 namespace {
 
 uint64_t NextColliderOrder() {
-  static uint64_t next = 0;
-  return ++next;
+  static InContext<uint64_t> next{0};
+  return ++next();
 }
 
 }  // namespace

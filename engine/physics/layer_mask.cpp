@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/json_reader.h"
+
 namespace engine {
 
 void FieldTraits<LayerMask>::Load(const nlohmann::json& value, void* field, LoadContext&) const {
@@ -10,7 +12,7 @@ void FieldTraits<LayerMask>::Load(const nlohmann::json& value, void* field, Load
   for (size_t i = 0; i < value.size(); ++i) {
     const nlohmann::json& layer = value[i];
     if (!layer.is_number_integer() || layer.get<int64_t>() < 0 || layer.get<int64_t>() > 31)
-      throw FieldError(fmt::format("[{}]: expected a layer number from 0 to 31, got {}", i, layer.dump()));
+      throw FieldError(fmt::format("[{}]: expected a layer number from 0 to 31, got {}", i, Excerpt(layer.dump())));
     mask.bits |= 1u << layer.get<int>();
   }
   *static_cast<LayerMask*>(field) = mask;

@@ -1,5 +1,7 @@
 #include "engine/physics/physics_system.h"
 
+#include "engine/core/context.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -13,8 +15,8 @@ namespace engine {
 namespace {
 
 std::vector<std::pair<const World*, PhysicsSystem*>>& Systems() {
-  static std::vector<std::pair<const World*, PhysicsSystem*>> systems;
-  return systems;
+  static InContext<std::vector<std::pair<const World*, PhysicsSystem*>>> systems;
+  return systems();
 }
 
 }  // namespace

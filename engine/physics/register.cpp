@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/bounded_field.h"
+#include "engine/core/json_reader.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/shape_colliders.h"
@@ -17,7 +18,7 @@ class BoxSizeCodec final : public FieldTraits<Vec3> {
     Vec3 loaded;
     FieldTraits<Vec3>::Load(value, &loaded, ctx);
     if (loaded.x < 0 || loaded.y < 0 || loaded.z < 0)
-      throw FieldError(fmt::format("expected three sizes of at least 0, got {}", value.dump()));
+      throw FieldError(fmt::format("expected three sizes of at least 0, got {}", Excerpt(value.dump())));
     *static_cast<Vec3*>(field) = loaded;
   }
 };

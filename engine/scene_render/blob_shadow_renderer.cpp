@@ -1,13 +1,15 @@
 #include "engine/scene_render/blob_shadow_renderer.h"
 
+#include "engine/core/context.h"
+
 #include "engine/core/active_list.h"
 
 namespace engine {
 namespace {
 
 ActiveList<BlobShadowRenderer>& List() {
-  static ActiveList<BlobShadowRenderer> list;
-  return list;
+  static InContext<ActiveList<BlobShadowRenderer>> list;
+  return list();
 }
 
 }  // namespace

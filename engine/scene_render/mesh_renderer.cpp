@@ -1,13 +1,15 @@
 #include "engine/scene_render/mesh_renderer.h"
 
+#include "engine/core/context.h"
+
 #include "engine/core/active_list.h"
 
 namespace engine {
 namespace {
 
 ActiveList<MeshRenderer>& List() {
-  static ActiveList<MeshRenderer> list;
-  return list;
+  static InContext<ActiveList<MeshRenderer>> list;
+  return list();
 }
 
 }  // namespace

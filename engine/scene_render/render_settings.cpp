@@ -1,12 +1,14 @@
 #include "engine/scene_render/render_settings.h"
 
+#include "engine/core/context.h"
+
 #include "engine/core/active_list.h"
 
 namespace engine {
 namespace {
 ActiveList<RenderSettings>& List() {
-  static ActiveList<RenderSettings> list;
-  return list;
+  static InContext<ActiveList<RenderSettings>> list;
+  return list();
 }
 }  // namespace
 

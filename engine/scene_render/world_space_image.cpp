@@ -1,5 +1,7 @@
 #include "engine/scene_render/world_space_image.h"
 
+#include "engine/core/context.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/active_list.h"
@@ -8,8 +10,8 @@ namespace engine {
 namespace {
 
 ActiveList<WorldSpaceImage>& List() {
-  static ActiveList<WorldSpaceImage> list;
-  return list;
+  static InContext<ActiveList<WorldSpaceImage>> list;
+  return list();
 }
 
 }  // namespace

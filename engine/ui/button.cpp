@@ -1,10 +1,12 @@
 #include "engine/ui/button.h"
 
+#include "engine/core/context.h"
+
 namespace engine {
 
 Event<const Button&>& Button::AnyClicked() {
-  static Event<const Button&> event;
-  return event;
+  static InContext<Event<const Button&>> event;
+  return event();
 }
 
 void Button::Press() {

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/core/context.h"
+
 #include "engine/core/active_list.h"
 #include "engine/core/game_object.h"
 
@@ -7,13 +9,13 @@ namespace engine {
 namespace {
 
 ActiveList<Canvas>& List() {
-  static ActiveList<Canvas> list;
-  return list;
+  static InContext<ActiveList<Canvas>> list;
+  return list();
 }
 
 UiScreen& ScreenState() {
-  static UiScreen screen;
-  return screen;
+  static InContext<UiScreen> screen;
+  return screen();
 }
 
 }  // namespace

@@ -132,4 +132,27 @@ std::string FormatComposite(std::string_view format, std::initializer_list<Forma
   return out;
 }
 
+std::string CompositeFormatFault(std::string_view format, size_t arguments) {
+  for (size_t i = 0; i < format.size(); ++i) {
+    const char c = format[i];
+    if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
+      ++i;
+      continue;
+    }
+    if (c != '{') continue;
+    const size_t close = format.find('}', i);
+    if (close == std::string_view::npos) return fmt::format("\"{}\": a \"{{\" never closed (\"{{{{\" for a brace)", format);
+    const std::string_view placeholder = format.substr(i, close - i + 1);
+    const std::string_view indexText = placeholder.substr(1, placeholder.find_first_of(":}") - 1);
+    size_t index = 0;
+    auto [end, ec] = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
+    if (ec != std::errc() || end != indexText.data() + indexText.size() || index >= arguments)
+      return fmt::format("\"{}\": {} names no argument; the text is given {}", format, placeholder,
+                         arguments == 0 ? std::string("none") : arguments == 1 ? std::string("one, {0}")
+                                                                               : fmt::format("{}, {{0}} to {{{}}}", arguments, arguments - 1));
+    i = close;
+  }
+  return "";
+}
+
 }  // namespace engine

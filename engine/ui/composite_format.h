@@ -7,6 +7,7 @@
 //   composites "{0:00}:{1:00}", "Mission {0}", "{0:D2}" (placeholders by argument number with an
 //              optional number format; "{{" and "}}" for braces)
 // A placeholder whose argument is missing is left as written. Numbers round half away from zero.
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -21,5 +22,8 @@ std::string FormatNumber(double value, std::string_view format);
 std::string FormatNumber(int64_t value, std::string_view format);
 std::string FormatTimeSpan(double seconds, std::string_view format);
 std::string FormatComposite(std::string_view format, std::initializer_list<FormatArg> args);
+// Why `format` cannot be composed with `arguments` arguments: a placeholder naming none of them, or a
+// brace never closed; empty when it can.
+std::string CompositeFormatFault(std::string_view format, size_t arguments);
 
 }  // namespace engine

@@ -1,24 +1,36 @@
 #include "engine/ui/sprite_catalogue.h"
 
+#include "engine/core/context.h"
+
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
 
 #include "engine/core/content_error.h"
 #include "engine/core/content_library.h"
+#include "engine/core/json_reader.h"
 #include "engine/render/image.h"
 
 namespace engine {
 namespace {
 
 const SpriteCatalogue*& CurrentCatalogue() {
-  static const SpriteCatalogue* current = nullptr;
-  return current;
+  static InContext<const SpriteCatalogue*> current{nullptr};
+  return current();
 }
 
-float PositiveNumber(const nlohmann::json& v, bool allowZero) {
-  if (!v.is_number()) throw FieldError("expected numbers, got " + JsonKind(v));
-  const float f = v.get<float>();
-  if (f < 0 || (!allowZero && f < 1) || f > 4096) throw FieldError(allowZero ? "expected numbers from 0 to 4096" : "expected numbers from 1 to 4096");
-  return f;
+// `count` numbers from `least` to 4096 (pixels), as a list.
+std::vector<float> Pixels(const JsonReader& list, size_t count, float least, const char* shape) {
+  if (!list.Json().is_array() || list.Json().size() != count) list.Fail(std::string("expected ") + shape);
+  const std::string range = least > 0 ? "expected numbers from 1 to 4096" : "expected numbers from 0 to 4096";
+  std::vector<float> out;
+  for (size_t i = 0; i < count; ++i) {
+    if (!list.Json()[i].is_number()) list.Fail(range + ", got " + JsonKind(list.Json()[i]));
+    const double v = list[i].Number();
+    if (v < least || v > 4096) list.Fail(range);
+    out.push_back(static_cast<float>(v));
+  }
+  return out;
 }
 
 }  // namespace
@@ -32,61 +44,39 @@ void SpriteCatalogue::Load(const std::filesystem::path& contentDir) {
   if (!std::filesystem::exists(file)) return;
   const std::string shown = std::filesystem::relative(file, contentDir).generic_string();
   const nlohmann::json doc = ContentLibrary::ReadJson(file, contentDir);
-  if (!doc.is_object()) throw ContentError(shown, "", "", "expected an object");
-  for (auto it = doc.begin(); it != doc.end(); ++it)
-    if (it.key() != "sprites" && it.key() != "textSprites")
-      throw ContentError(shown, "", it.key(), "unknown field (expected \"sprites\" or \"textSprites\")");
-  const nlohmann::json& list = doc.contains("sprites") ? doc["sprites"] : nlohmann::json::array();
-  if (!list.is_array()) throw ContentError(shown, "", "sprites", "expected a list");
-  for (size_t i = 0; i < list.size(); ++i) {
-    const nlohmann::json& entry = list[i];
-    const std::string where = "sprites[" + std::to_string(i) + "]";
-    if (!entry.is_object()) throw ContentError(shown, where, "", "expected an object");
-    SpriteInfo sprite;
-    std::string field;
-    try {
-      for (auto f = entry.begin(); f != entry.end(); ++f) {
-        field = f.key();
-        const nlohmann::json& v = f.value();
-        if (field == "name" || field == "file") {
-          if (!v.is_string() || v.get<std::string>().empty()) throw FieldError("expected a text that is not empty");
-          (field == "name" ? sprite.name : sprite.file) = v.get<std::string>();
-        } else if (field == "size") {
-          if (!v.is_array() || v.size() != 2) throw FieldError("expected [width, height]");
-          sprite.size = {PositiveNumber(v[0], false), PositiveNumber(v[1], false)};
-        } else if (field == "border") {
-          if (!v.is_array() || v.size() != 4) throw FieldError("expected [left, bottom, right, top]");
-          sprite.border = {PositiveNumber(v[0], true), PositiveNumber(v[1], true), PositiveNumber(v[2], true),
-                           PositiveNumber(v[3], true)};
-        } else {
-          throw FieldError("unknown field (expected name, file, size or border)");
-        }
+  const JsonReader root(doc, shown);
+  root.OnlyKeys({"sprites", "textSprites"});
+  if (const std::optional<JsonReader> list = root.Optional("sprites")) {
+    for (size_t i = 0; i < list->Size(); ++i) {
+      const JsonReader entry = (*list)[i];
+      entry.OnlyKeys({"name", "file", "size", "border"});
+      SpriteInfo info;
+      info.name = entry.Required("name").Text();
+      // From here on the sprite is named by its name.
+      const JsonReader sprite = entry.Within(info.name);
+      if (byName_.count(info.name)) sprite.FailAt("name", "a second sprite named '" + info.name + "'");
+      info.file = sprite.Required("file").Text();
+      if (info.file.find("..") != std::string::npos || info.file.front() == '/')
+        sprite.FailAt("file", "must name a file beside the list");
+      if (!std::filesystem::exists(file.parent_path() / info.file)) sprite.FailAt("file", "no such file '" + info.file + "'");
+      const std::vector<float> size = Pixels(sprite.Required("size"), 2, 1, "[width, height]");
+      info.size = {size[0], size[1]};
+      if (const std::optional<JsonReader> border = sprite.Optional("border")) {
+        const std::vector<float> b = Pixels(*border, 4, 0, "[left, bottom, right, top]");
+        info.border = {b[0], b[1], b[2], b[3]};
       }
-      field = "name";
-      if (sprite.name.empty()) throw FieldError("missing");
-      if (byName_.count(sprite.name)) throw FieldError("a second sprite named '" + sprite.name + "'");
-      field = "file";
-      if (sprite.file.empty()) throw FieldError("missing");
-      if (sprite.file.find("..") != std::string::npos || sprite.file.front() == '/')
-        throw FieldError("must name a file beside the list");
-      if (!std::filesystem::exists(file.parent_path() / sprite.file)) throw FieldError("no such file '" + sprite.file + "'");
-      field = "size";
-      if (sprite.size == Vec2{}) throw FieldError("missing");
-      field = "border";
-      if (sprite.border.x + sprite.border.z > sprite.size.x || sprite.border.y + sprite.border.w > sprite.size.y)
-        throw FieldError("borders wider than the sprite");
-    } catch (const FieldError& e) {
-      throw ContentError(shown, sprite.name.empty() ? where : sprite.name, field, e.what());
+      if (info.border.x + info.border.z > info.size.x || info.border.y + info.border.w > info.size.y)
+        sprite.FailAt("border", "borders wider than the sprite");
+      Add(std::move(info));
     }
-    Add(std::move(sprite));
   }
-  if (doc.contains("textSprites")) {
-    const nlohmann::json& names = doc["textSprites"];
-    if (!names.is_array()) throw ContentError(shown, "", "textSprites", "expected a list of sprite names");
-    for (size_t i = 0; i < names.size(); ++i) {
-      if (!names[i].is_string() || !Find(names[i].get<std::string>()))
-        throw ContentError(shown, "", "textSprites[" + std::to_string(i) + "]", "expected the name of a sprite in the list");
-      textSprites_.push_back(names[i].get<std::string>());
+  if (const std::optional<JsonReader> names = root.Optional("textSprites")) {
+    names->ExpectArray("a list of sprite names");
+    for (size_t i = 0; i < names->Size(); ++i) {
+      const JsonReader name = (*names)[i];
+      if (!name.Json().is_string() || !Find(name.Json().get_ref<const std::string&>()))
+        name.Fail("expected the name of a sprite in the list");
+      textSprites_.push_back(name.Json().get<std::string>());
     }
   }
 }

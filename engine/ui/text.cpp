@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include "engine/core/context.h"
+
 #include <algorithm>
 
 #include "engine/core/game_object.h"
@@ -13,8 +15,8 @@ namespace engine {
 namespace {
 
 const FontAtlas*& Font() {
-  static const FontAtlas* font = nullptr;
-  return font;
+  static InContext<const FontAtlas*> font{nullptr};
+  return font();
 }
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }

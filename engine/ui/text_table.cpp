@@ -1,41 +1,65 @@
 #include "engine/ui/text_table.h"
 
+#include "engine/core/context.h"
+
 #include <algorithm>
 #include <vector>
 
 #include "engine/core/content_error.h"
 #include "engine/core/content_library.h"
+#include "engine/core/json_reader.h"
+#include "engine/ui/composite_format.h"
 
 namespace engine {
 namespace {
 
 const TextTable*& CurrentTable() {
-  static const TextTable* current = nullptr;
-  return current;
+  static InContext<const TextTable*> current{nullptr};
+  return current();
+}
+
+constexpr const char* kFolder = "texts";
+
+// Within the content folder, as the sprite catalogue names its files.
+std::string Shown(const std::filesystem::path& path, const std::filesystem::path& contentDir) {
+  return std::filesystem::relative(path, contentDir).generic_string();
 }
 
 }  // namespace
 
 void TextTable::Load(const std::filesystem::path& contentDir) {
   texts_.clear();
+  fileOf_.clear();
   MakeCurrent();
-  const std::filesystem::path folder = contentDir / "texts";
+  const std::filesystem::path folder = contentDir / kFolder;
   if (!std::filesystem::is_directory(folder)) return;
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
   std::sort(files.begin(), files.end());
-  std::map<std::string, std::string, std::less<>> fileOf;
   for (const std::filesystem::path& file : files) {
-    const std::string shown = std::filesystem::relative(file, contentDir).generic_string();
+    const std::string shown = Shown(file, contentDir);
     const nlohmann::json doc = ContentLibrary::ReadJson(file, contentDir);
-    if (!doc.is_object()) throw ContentError(shown, "", "", "expected an object of \"Key\": \"text\"");
-    for (auto it = doc.begin(); it != doc.end(); ++it) {
-      if (!it.value().is_string()) throw ContentError(shown, "", it.key(), "expected a text, got " + JsonKind(it.value()));
-      if (auto seen = fileOf.find(it.key()); seen != fileOf.end())
-        throw ContentError(shown, "", it.key(), "the key is already used in " + seen->second);
-      fileOf[it.key()] = shown;
-      texts_[it.key()] = it.value().get<std::string>();
+    const JsonReader table(doc, shown);
+    table.ExpectObject("an object of \"Key\": \"text\"");
+    for (const auto& [key, value] : doc.items()) {
+      std::string text = table.Required(key).Text(/*mayBeEmpty=*/true);
+      if (auto seen = fileOf_.find(key); seen != fileOf_.end()) table.FailAt(key, "the key is already used in " + seen->second);
+      fileOf_[key] = shown;
+      texts_[key] = std::move(text);
+    }
+  }
+}
+
+void TextTable::Require(std::span<const TextNeed> needs, std::string_view who) const {
+  for (const TextNeed& need : needs) {
+    const std::string key(need.key);
+    auto it = texts_.find(need.key);
+    if (it == texts_.end())
+      throw ContentError(kFolder, key, "", "no text of this key; " + std::string(who) + " need it");
+    if (const std::string fault = CompositeFormatFault(it->second, need.arguments); !fault.empty()) {
+      auto file = fileOf_.find(need.key);
+      throw ContentError(file == fileOf_.end() ? kFolder : file->second, key, "", fault);
     }
   }
 }

@@ -4,9 +4,12 @@
 //   content/texts/menus.json   {"PlayButton": "Play", "MissionTitle": "Mission {0}"}
 //   {"type": "Text", "Key": "PlayButton"}
 // Keys are unique across the files; every text is a string. A key that is not in the table is refused
-// where content writes it (TextKeyCodec), naming the file, the object and the field.
+// where content writes it (TextKeyCodec), naming the file, the object and the field; one that code
+// composes is refused once the table has loaded (Require), with the arguments the code gives it.
+#include <cstddef>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,11 +17,36 @@
 
 namespace engine {
 
+// A text that code looks up by its key and composes with `arguments` arguments ({0} to {n-1}).
+struct TextNeed {
+  std::string_view key;
+  size_t arguments = 0;
+};
+
+// A key of the texts `Needs` lists, for the code that looks them up: a key missing from the list fails
+// to compile, so the list the table is held against at load cannot fall behind the code.
+template <const auto& Needs>
+class ListedTextKey {
+ public:
+  consteval ListedTextKey(const char* key) : key_(key) {  // NOLINT: written as a literal where it is used
+    bool listed = false;
+    for (const TextNeed& need : Needs) listed = listed || need.key == key_;
+    if (!listed) throw "the key is not in the list of texts this code needs";
+  }
+  std::string_view key() const { return key_; }
+
+ private:
+  std::string_view key_;
+};
+
 class TextTable {
  public:
   // Throws ContentError naming the file and the key. The loaded table becomes the current one.
   void Load(const std::filesystem::path& contentDir);
   void Add(std::string key, std::string text) { texts_[std::move(key)] = std::move(text); }  // tests and tools
+  // Throws ContentError naming the texts folder and the key of a text that `who` needs and the table
+  // lacks, or the file and the key of one with a placeholder beyond the arguments it is given.
+  void Require(std::span<const TextNeed> needs, std::string_view who) const;
 
   bool Has(std::string_view key) const { return texts_.find(key) != texts_.end(); }
   // The text of `key`; the key itself, in brackets, when there is none (content checked at load
@@ -32,6 +60,7 @@ class TextTable {
 
  private:
   std::map<std::string, std::string, std::less<>> texts_;
+  std::map<std::string, std::string, std::less<>> fileOf_;  // as errors name it
 };
 
 // A field naming a text of the table; empty for none.

@@ -9,7 +9,7 @@
 namespace game {
 
 void AiManager::OnCreate() {
-  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { NewGame(); });
+  onNewGame_ = GameManager::OnNewGameEvent().Listen([this] { NewGame(); });
   NewGame();
 }
 
@@ -22,7 +22,7 @@ void AiManager::NewGame() {
 }
 
 void AiManager::OnUpdate() {
-  if (GameManager::State != GameState::PLAY) return;
+  if (GameManager::State() != GameState::PLAY) return;
   const float d = world().time().deltaTime;
   gameTime_ += d;
   for (SpawnConfig& config : SpawnConfigs) {

@@ -16,6 +16,7 @@
 // read any clock but the world's scaled time, or allocate in a frame once the pool is warm.
 // Main thread only.
 // ===================================================================================================
+#include "engine/core/context.h"
 #include "engine/core/event.h"
 #include "game/battlefield/battlefield_hooks.h"
 
@@ -25,13 +26,13 @@ class Killable;
 class Unit;
 
 struct Battlefield {
-  static inline BattlefieldHooks Hooks;
+  static inline engine::InContext<BattlefieldHooks> Hooks;
   // Told of every death, after the dying object's own die event: for traces and overlays.
-  static inline engine::Event<Killable&> OnDied;
+  static inline engine::InContext<engine::Event<Killable&>> OnDied;
   // Told of every invader released onto the battlefield, with its wave's key (-1 outside waves).
-  static inline engine::Event<Unit&, int> OnSpawned;
+  static inline engine::InContext<engine::Event<Unit&, int>> OnSpawned;
   // Told of every invader returned to the pool after its death.
-  static inline engine::Event<Unit&> OnRecycled;
+  static inline engine::InContext<engine::Event<Unit&>> OnRecycled;
 };
 
 }  // namespace game

@@ -9,8 +9,8 @@ namespace game {
 
 void BossManager::OnCreate() {
   Singleton::OnCreate();
-  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { NewGame(); });
-  onGameOver_ = GameManager::OnGameOverEvent.Listen([this] { OnGameOver(); });
+  onNewGame_ = GameManager::OnNewGameEvent().Listen([this] { NewGame(); });
+  onGameOver_ = GameManager::OnGameOverEvent().Listen([this] { OnGameOver(); });
 }
 
 

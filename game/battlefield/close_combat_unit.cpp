@@ -45,7 +45,7 @@ void CloseCombatUnit::SetTarget(Killable* newTarget) {
 
 void CloseCombatUnit::Recycle() {
   PoolManager::Despawn(*this);
-  Battlefield::OnRecycled.Raise(*this);
+  Battlefield::OnRecycled().Raise(*this);
 }
 
 void CloseCombatUnit::OnTriggerBegin(const engine::TriggerContact& contact) {
@@ -85,18 +85,18 @@ void Soldier::SetTarget(Killable* newTarget) {
 
 bool Giant::TakeDamage(int damage, DammageSource source) {
   const bool tookEffect = Soldier::TakeDamage(damage, source);
-  if (tookEffect && Battlefield::Hooks.bossTakeDammage) Battlefield::Hooks.bossTakeDammage(*this);
+  if (tookEffect && Battlefield::Hooks().bossTakeDammage) Battlefield::Hooks().bossTakeDammage(*this);
   return tookEffect;
 }
 
 void Giant::Die() {
   Soldier::Die();
-  if (Battlefield::Hooks.bossClear) Battlefield::Hooks.bossClear();
+  if (Battlefield::Hooks().bossClear) Battlefield::Hooks().bossClear();
 }
 
 void Giant::Respawned() {
   Soldier::Respawned();
-  if (Battlefield::Hooks.bossGoInDelayed) Battlefield::Hooks.bossGoInDelayed(kBossBarDelaySeconds);
+  if (Battlefield::Hooks().bossGoInDelayed) Battlefield::Hooks().bossGoInDelayed(kBossBarDelaySeconds);
 }
 
 }  // namespace game

@@ -34,12 +34,12 @@ void Guard::OnCreate() {
   Collider = gameObject().GetComponent<engine::Collider>();
   if (!Collider) engine::LogError("{}: a Guard needs a trigger collider for its reach", gameObject().Path());
   Respawned();
-  onGameHidle_ = GameManager::OnGameHidleEvent.Listen([this] { GameHidle(); });
-  onGameOver_ = GameManager::OnGameOverEvent.Listen([this] { GameOver(); });
-  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { GameHidle(); });
+  onGameHidle_ = GameManager::OnGameHidleEvent().Listen([this] { GameHidle(); });
+  onGameOver_ = GameManager::OnGameOverEvent().Listen([this] { GameOver(); });
+  onNewGame_ = GameManager::OnNewGameEvent().Listen([this] { GameHidle(); });
   if (engine::GameObject* s = shadow.Get(); s && s->ActiveSelf() != GameSettings::Shadow())
     s->SetActive(GameSettings::Shadow());
-  onShadowChange_ = GameSettings::OnShadowChangeEvent.Listen([this](bool on) { OnShadowChange(on); });
+  onShadowChange_ = GameSettings::OnShadowChangeEvent().Listen([this](bool on) { OnShadowChange(on); });
   if (engine::GameObject* bar = LifeBar()) bar->transform().SetParent(nullptr, true);
   if (engine::Animator* alert = unitAlertAnimator.Get()) alert->transform().SetParent(nullptr, true);
   UpdateLifeGraphics();
@@ -94,7 +94,7 @@ void Guard::UpdateLifeGraphics() {
   engine::GameObject* bar = LifeBar();
   if (!bar) return;
   bool shown = false;
-  if (GameSettings::LifeBar() && currentLife > 0 && GameManager::State == GameState::PLAY) {
+  if (GameSettings::LifeBar() && currentLife > 0 && GameManager::State() == GameState::PLAY) {
     const float fill = static_cast<float>(currentLife) / static_cast<float>(Life);
     LifeFill->SetFillAmount(fill);
     shown = fill < 1;
@@ -117,7 +117,7 @@ void Guard::Deactivate() { gameObject().SetActive(false); }
 
 void Guard::OnUpdate() {
   if (!IsAlive) return;
-  if (GameManager::State == GameState::HIDLE) {
+  if (GameManager::State() == GameState::HIDLE) {
     transform().SetPositionAndRotation(graphicInitPosition, graphicInitRotation);
     ResetGraphic();
   }

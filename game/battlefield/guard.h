@@ -7,6 +7,7 @@
 // fall its body disappears; each new game and each return to the menus restore it at its post.
 #include <vector>
 
+#include "engine/core/context.h"
 #include "engine/animation/animator.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
@@ -91,13 +92,13 @@ class Guard : public Killable {
 // The King: a Guard whose fall ends the battle.
 class King : public Guard {
  public:
-  static King* Instance() { return instance.Get(); }
+  static King* Instance() { return instance().Get(); }
 
   void OnCreate() override;
   void Die() override;
 
  private:
-  static inline engine::Ref<King> instance;
+  static inline engine::InContext<engine::Ref<King>> instance;
 };
 
 }  // namespace game

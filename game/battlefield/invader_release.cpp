@@ -11,7 +11,7 @@ Unit* ReleaseInvader(const Unit& unitTemplate, engine::Vec3 position, engine::Qu
   Unit* unit = PoolManager::Spawn(unitTemplate, position, rotation);
   if (!unit) return nullptr;
   if (wave) unit->WaveIndex = *wave;
-  Battlefield::OnSpawned.Raise(*unit, wave.value_or(-1));
+  Battlefield::OnSpawned().Raise(*unit, wave.value_or(-1));
   return unit;
 }
 

@@ -19,7 +19,7 @@ namespace {
 constexpr size_t kWatchersReserved = 8;
 
 int GoldsWon() {
-  return GameManager::Hooks.goldsWin ? static_cast<int>(std::trunc(GameManager::Hooks.goldsWin())) : 0;
+  return GameManager::Hooks().goldsWin ? static_cast<int>(std::trunc(GameManager::Hooks().goldsWin())) : 0;
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ void Killable::OnCreate() {
 void Killable::Heal(int heal) { currentLife = std::min(currentLife + heal, Life); }
 
 bool Killable::TakeDamage(int damage, DammageSource source) {
-  if (GameManager::State == GameState::PLAY && (!IsKillable || !IsAlive)) return false;
+  if (GameManager::State() == GameState::PLAY && (!IsKillable || !IsAlive)) return false;
   // A modifier may remove itself (or another) from the list while it is asked.
   for (size_t i = 0; i < Modifiers.size(); ++i) damage = Modifiers[i]->TakeDammage(damage);
   if (damage <= 0) return false;
@@ -42,7 +42,7 @@ bool Killable::TakeDamage(int damage, DammageSource source) {
 }
 
 bool Killable::Kill(DammageSource source) {
-  if (GameManager::State == GameState::PLAY) return TakeDamage(currentLife, source);
+  if (GameManager::State() == GameState::PLAY) return TakeDamage(currentLife, source);
   lastDammageSource = source;
   currentLife = 0;
   return true;
@@ -64,7 +64,7 @@ void Killable::Die() {
   if (lastDammageSource == DammageSource::Unit && !DieSoundsFX.empty())
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayUnitsFX(*Extension::Random(DieSoundsFX));
   OnDieEvent.Raise(*this);
-  Battlefield::OnDied.Raise(*this);
+  Battlefield::OnDied().Raise(*this);
   IsAlive = false;
 }
 
@@ -73,7 +73,7 @@ void Killable::Respawned() {
   currentLife = Life;
   IsKillable = true;
   Modifiers.clear();
-  for (const std::shared_ptr<GloablModifier>& global : GlobalModifierManager::GlobalModifiers) AddModifier(global);
+  for (const std::shared_ptr<GloablModifier>& global : GlobalModifierManager::GlobalModifiers()) AddModifier(global);
 }
 
 void Killable::AddModifier(std::shared_ptr<Modifier> modifier) {
@@ -91,9 +91,9 @@ void Killable::RemoveModifier(const std::shared_ptr<Modifier>& modifier) {
 void Killable::DropLoot() {
   // Asked of the raised game over as well as the state: the clean-up that fells everything at the end
   // may run before the game manager has set GAME_OVER.
-  if (!HasLoot || GameManager::State != GameState::PLAY || GameManager::GameOverRaised()) return;
+  if (!HasLoot || GameManager::State() != GameState::PLAY || GameManager::GameOverRaised()) return;
   const int before = GoldsWon();
-  if (Battlefield::Hooks.addScore) Battlefield::Hooks.addScore(Loot);
+  if (Battlefield::Hooks().addScore) Battlefield::Hooks().addScore(Loot);
   const int after = GoldsWon();
   const engine::Transform& t = transform();
   const float height = t.localScale.y;

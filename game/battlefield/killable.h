@@ -16,7 +16,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "game/battlefield/die_event.h"
-#include "game/battlefield/loot.h"
+#include "game/core/loot.h"
 
 namespace engine {
 class TypeRegistry;

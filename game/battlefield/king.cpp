@@ -9,7 +9,7 @@ namespace game {
 
 void King::OnCreate() {
   Guard::OnCreate();
-  instance = this;
+  instance() = this;
 }
 
 void King::Die() {

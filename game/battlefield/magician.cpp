@@ -1,5 +1,7 @@
 #include "game/battlefield/magician.h"
 
+#include "engine/core/context.h"
+
 #include <vector>
 
 #include "engine/core/random.h"
@@ -40,7 +42,8 @@ void MagicSphereShield::RemoveFromOverlapping() {
   engine::PhysicsSystem* physics = engine::PhysicsSystem::Of(world());
   if (!physics) return;
   // Reused: a shield is dismissed every few seconds in a battle.
-  static std::vector<engine::Collider*> overlapping;
+  static engine::InContext<std::vector<engine::Collider*>> scratch;
+  std::vector<engine::Collider*>& overlapping = scratch();
   const engine::Transform& t = transform();
   physics->OverlapSphere(t.Position(), t.LossyScale().x, engine::LayerMask::All(), overlapping);
   for (engine::Collider* collider : overlapping) {
@@ -69,7 +72,7 @@ void Magician::Respawned() {
 
 void Magician::OnUpdate() {
   CloseCombatUnit::OnUpdate();
-  if (!IsAlive || GameManager::State != GameState::PLAY) return;
+  if (!IsAlive || GameManager::State() != GameState::PLAY) return;
   const float dt = world().time().deltaTime;
   if (IsShielded()) {
     spellDuration_ -= dt;

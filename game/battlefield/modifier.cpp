@@ -1,5 +1,7 @@
 #include "game/battlefield/modifier.h"
 
+#include "engine/core/context.h"
+
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -13,7 +15,8 @@ namespace {
 
 // Reused between calls: a storm starting mid-battle must not allocate.
 std::vector<Unit*>& ActiveUnits() {
-  static std::vector<Unit*> units;
+  static engine::InContext<std::vector<Unit*>> scratch;
+  std::vector<Unit*>& units = scratch();
   units.clear();
   if (engine::World* world = engine::World::Current()) world->FindAll<Unit>(units);
   return units;
@@ -33,12 +36,12 @@ void GloablModifier::OnAddGlobal() {
 
 void SpeedGlobalModifier::OnAddGlobal() {
   GloablModifier::OnAddGlobal();
-  if (Battlefield::Hooks.addWaveSpeed) Battlefield::Hooks.addWaveSpeed(-SpeedFactor);
+  if (Battlefield::Hooks().addWaveSpeed) Battlefield::Hooks().addWaveSpeed(-SpeedFactor);
 }
 
 void SpeedGlobalModifier::OnRemoveGlobal() {
   GloablModifier::OnRemoveGlobal();
-  if (Battlefield::Hooks.addWaveSpeed) Battlefield::Hooks.addWaveSpeed(SpeedFactor);
+  if (Battlefield::Hooks().addWaveSpeed) Battlefield::Hooks().addWaveSpeed(SpeedFactor);
 }
 
 void SpeedGlobalModifier::Update(Unit& unit) {

@@ -8,7 +8,7 @@
 namespace game {
 
 void Skeleton::Die() {
-  if (GameManager::State == GameState::GAME_OVER || forcedDeath_) {
+  if (GameManager::State() == GameState::GAME_OVER || forcedDeath_) {
     resurection = false;
     Soldier::Die();
     return;
@@ -56,7 +56,7 @@ void Skeleton::OnGameOver() {
 void Skeleton::Resurection() { Unit::Resurection(); }
 
 void Skeleton::Recycle() {
-  if (resurection && GameManager::State == GameState::PLAY) return;
+  if (resurection && GameManager::State() == GameState::PLAY) return;
   Soldier::Recycle();
 }
 

@@ -9,7 +9,7 @@
 namespace game {
 
 Spawn* Spawn::RandomOne() {
-  Spawn* const* chosen = Extension::Random(spawns);
+  Spawn* const* chosen = Extension::Random(spawns());
   return chosen ? *chosen : nullptr;
 }
 
@@ -18,10 +18,10 @@ Unit* Spawn::SpawnRandomly(const Unit& unitTemplate) {
 }
 
 void Spawn::OnCreate() {
-  spawns.push_back(this);
+  spawns().push_back(this);
   gameObject().SetActive(false);
 }
 
-void Spawn::OnDestroy() { std::erase(spawns, this); }
+void Spawn::OnDestroy() { std::erase(spawns(), this); }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // points register in `spawns` when they are created (and hide their marker) and leave when destroyed.
 #include <vector>
 
+#include "engine/core/context.h"
 #include "engine/core/component.h"
 
 namespace game {
@@ -11,7 +12,7 @@ class Unit;
 
 class Spawn : public engine::Component {
  public:
-  static inline std::vector<Spawn*> spawns;
+  static inline engine::InContext<std::vector<Spawn*>> spawns;
 
   // A uniformly random spawn point, or null when the scene has none.
   static Spawn* RandomOne();

@@ -34,10 +34,10 @@ void Unit::OnCreate() {
   Collider = gameObject().GetComponent<engine::Collider>();
   if (!MoveAgent) engine::LogError("{}: an invader needs a Move component; it will stand still", gameObject().Path());
   if (!Animator) engine::LogError("{}: Unit.Animator is not set; it will not animate nor strike", gameObject().Path());
-  onGameOver_ = GameManager::OnGameOverEvent.Listen([this] { OnGameOver(); });
+  onGameOver_ = GameManager::OnGameOverEvent().Listen([this] { OnGameOver(); });
   SetMoverEnabled(false);
   ShowShadow(GameSettings::Shadow());
-  onShadowChange_ = GameSettings::OnShadowChangeEvent.Listen([this](bool on) { ShowShadow(on); });
+  onShadowChange_ = GameSettings::OnShadowChangeEvent().Listen([this](bool on) { ShowShadow(on); });
   navMeshAgentInitialSpeed_ = MoveAgent ? MoveAgent->Speed : 0.0f;
   if (auto* events = gameObject().GetComponentInChildren<CharactersAnimationEvents>(true))
     events->ReplaceLists([this] { AttackMeleeOneHand(); }, [this] { Resurected(); });
@@ -88,7 +88,7 @@ void Unit::Die() {
   if (Collider) Collider->SetEnabled(false);
   SetTarget(nullptr);
   CancelInvoke();
-  if (Battlefield::Hooks.onUnitDie) Battlefield::Hooks.onUnitDie(WaveIndex);
+  if (Battlefield::Hooks().onUnitDie) Battlefield::Hooks().onUnitDie(WaveIndex);
 }
 
 void Unit::OnGameOver() {

@@ -15,7 +15,7 @@ void UnitManager::GameOver() {
   // A second game over raised by a death of this pass: the pass itself reaches everything.
   if (cleaningUp_) return;
   cleaningUp_ = true;
-  const bool success = GameManager::Hooks.isSuccess && GameManager::Hooks.isSuccess();
+  const bool success = GameManager::Hooks().isSuccess && GameManager::Hooks().isSuccess();
   // Listed first: a death may deactivate or activate other objects.
   world().FindAll<Killable>(killables_);
   if (!success)
@@ -30,7 +30,7 @@ void UnitManager::GameOver() {
 
 void UnitManager::OnCreate() {
   Singleton::OnCreate();
-  onGameOver_ = GameManager::OnGameOverEvent.Listen([this] { GameOver(); });
+  onGameOver_ = GameManager::OnGameOverEvent().Listen([this] { GameOver(); });
 }
 
 void ArmyManager::OnCreate() {

@@ -18,10 +18,10 @@ constexpr float kMissionHeadStartSeconds = 10;
 constexpr float kSurvivalHeadStartSecondsPerLevel = 6;
 
 std::optional<MissionWaves> CurrentMission() {
-  return Battlefield::Hooks.currentMission ? Battlefield::Hooks.currentMission() : std::nullopt;
+  return Battlefield::Hooks().currentMission ? Battlefield::Hooks().currentMission() : std::nullopt;
 }
 
-int PlayerLevel() { return Battlefield::Hooks.playerLevel ? Battlefield::Hooks.playerLevel() : 1; }
+int PlayerLevel() { return Battlefield::Hooks().playerLevel ? Battlefield::Hooks().playerLevel() : 1; }
 
 }  // namespace
 
@@ -29,7 +29,7 @@ int PlayerLevel() { return Battlefield::Hooks.playerLevel ? Battlefield::Hooks.p
 
 void WaveManager::OnCreate() {
   Singleton::OnCreate();
-  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { NewGame(); });
+  onNewGame_ = GameManager::OnNewGameEvent().Listen([this] { NewGame(); });
   std::stable_sort(UnitConfigs.begin(), UnitConfigs.end(),
                    [](const UnitConfig& a, const UnitConfig& b) { return a.Cost > b.Cost; });
   NewGame();
@@ -52,7 +52,7 @@ void WaveManager::AddSpeed(float delta) {
 // ---- every frame ------------------------------------------------------------------------------------
 
 void WaveManager::OnUpdate() {
-  if (GameManager::State != GameState::PLAY) return;
+  if (GameManager::State() != GameState::PLAY) return;
   const float d = world().time().deltaTime * speed_;
   realtimeSinceStartup_ += d;
   for (auto& [key, wave] : waves_)
@@ -135,11 +135,11 @@ void WaveManager::Register(Wave wave, WaveKind kind) {
   wave.Count = static_cast<int>(wave.Units.size());
   wave.Index = waveIndex_++;
   const auto [at, inserted] = waves_.insert_or_assign(wave.Index, std::move(wave));
-  OnWaveCreated.Raise(at->second, kind);
+  OnWaveCreated().Raise(at->second, kind);
 }
 
 void WaveManager::OnUnitDie(int waveKey) {
-  if (GameManager::State != GameState::PLAY) return;
+  if (GameManager::State() != GameState::PLAY) return;
   auto found = waves_.find(waveKey);
   if (found == waves_.end()) return;
   if (--found->second.Count <= 0) waves_.erase(found);

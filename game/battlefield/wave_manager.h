@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/context.h"
 #include "engine/core/event.h"
 #include "engine/core/subscription.h"
 #include "engine/core/object.h"
@@ -46,7 +47,7 @@ class WaveManager : public Singleton<WaveManager> {
 
   enum class WaveKind { Special, Dynamic, Skeleton };
   // Told of every wave composed, with its kind.
-  static inline engine::Event<const Wave&, WaveKind> OnWaveCreated;
+  static inline engine::InContext<engine::Event<const Wave&, WaveKind>> OnWaveCreated;
 
   // ---- authored ------------------------------------------------------------------------------------
   std::vector<UnitConfig> UnitConfigs;

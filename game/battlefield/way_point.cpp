@@ -8,7 +8,7 @@
 namespace game {
 
 WayPoint* WayPoint::First() {
-  WayPoint* const* chosen = Extension::Random(firsts);
+  WayPoint* const* chosen = Extension::Random(firsts());
   return chosen ? *chosen : nullptr;
 }
 
@@ -24,12 +24,12 @@ WayPoint* WayPoint::Next() const {
 
 void WayPoint::OnCreate() {
   if (!_isFirst) return;
-  firsts.push_back(this);
+  firsts().push_back(this);
   registered_ = true;
 }
 
 void WayPoint::OnDestroy() {
-  if (registered_) std::erase(firsts, this);
+  if (registered_) std::erase(firsts(), this);
   registered_ = false;
 }
 

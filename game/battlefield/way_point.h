@@ -5,6 +5,7 @@
 // they are created and leave it when destroyed.
 #include <vector>
 
+#include "engine/core/context.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
@@ -14,7 +15,7 @@ class Guard;
 
 class WayPoint : public engine::Component {
  public:
-  static inline std::vector<WayPoint*> firsts;
+  static inline engine::InContext<std::vector<WayPoint*>> firsts;
 
   // ---- authored ------------------------------------------------------------------------------------
   std::vector<engine::Ref<WayPoint>> _nextWayPoints;

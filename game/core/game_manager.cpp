@@ -8,7 +8,7 @@
 #include "game/core/application_settings.h"
 #include "game/core/game_over_report.h"
 #include "game/core/game_platform.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "platform/services.h"
 
 namespace game {
@@ -18,8 +18,8 @@ constexpr int kStarsAtStart = 3;
 constexpr int kTargetFrameRate = 60;
 
 void ChangeMusic(BackGroundMusicType type) {
-  if (GameManager::Hooks.changeBackGroundMusic)
-    GameManager::Hooks.changeBackGroundMusic(type);
+  if (GameManager::Hooks().changeBackGroundMusic)
+    GameManager::Hooks().changeBackGroundMusic(type);
   else
     engine::LogError("no AudioManager in the scene: the music \"{}\" is not played", ToString(type));
 }
@@ -33,21 +33,21 @@ bool Lists(const std::vector<engine::Ref<engine::GameObject>>& rank, const engin
 // ---- class-wide -------------------------------------------------------------------------------------
 
 void GameManager::RaiseNewGame() {
-  gameOverRaised = false;
-  State = GameState::PLAY;
-  OnNewGameEvent.Raise();
+  gameOverRaised() = false;
+  State() = GameState::PLAY;
+  OnNewGameEvent().Raise();
 }
 
 void GameManager::RaiseGameOver() {
-  gameOverRaised = true;
-  OnGameOverEvent.Raise();
+  gameOverRaised() = true;
+  OnGameOverEvent().Raise();
 }
 
 void GameManager::RaiseGameHidle() {
-  if (State == GameState::HIDLE) return;
-  gameOverRaised = false;
-  State = GameState::HIDLE;
-  OnGameHidleEvent.Raise();
+  if (State() == GameState::HIDLE) return;
+  gameOverRaised() = false;
+  State() = GameState::HIDLE;
+  OnGameHidleEvent().Raise();
 }
 
 int GameManager::GetStars(std::string_view levelName) { return VellPlayerPrefs::GetStars(levelName); }
@@ -55,7 +55,7 @@ int GameManager::GetStars(std::string_view levelName) { return VellPlayerPrefs::
 void GameManager::SetStars(std::string_view levelName, int stars) { VellPlayerPrefs::SetStars(levelName, stars); }
 
 std::optional<int> GameManager::CurrentMissionIndex() {
-  return Hooks.currentMissionIndex ? Hooks.currentMissionIndex() : std::nullopt;
+  return Hooks().currentMissionIndex ? Hooks().currentMissionIndex() : std::nullopt;
 }
 
 // ---- lifecycle --------------------------------------------------------------------------------------
@@ -64,9 +64,9 @@ void GameManager::OnCreate() {
   Singleton::OnCreate();
   SetTargetFrameRate();
   if (platform::Services* services = GamePlatform::Get("loading a rewarded ad")) services->ads->LoadRewardedAd();
-  flow_.push_back(OnNewGameEvent.Listen([this] { NewGameHandler(); }));
-  flow_.push_back(OnGameOverEvent.Listen([this] { GameOverHandler(); }));
-  flow_.push_back(OnGameHidleEvent.Listen([this] { GameHidleHandler(); }));
+  flow_.push_back(OnNewGameEvent().Listen([this] { NewGameHandler(); }));
+  flow_.push_back(OnGameOverEvent().Listen([this] { GameOverHandler(); }));
+  flow_.push_back(OnGameHidleEvent().Listen([this] { GameHidleHandler(); }));
   // The scenes that load after this one bring the Guards (and their ranks) with them.
   sceneLoaded_ = world().OnSceneLoaded.Listen([this](int, const std::string&, engine::SceneLoadMode) { WatchGuards(); });
 }
@@ -75,12 +75,12 @@ void GameManager::OnFirstFrame() { WatchGuards(); }
 
 void GameManager::WatchGuards() {
   guardWatches_.clear();
-  if (!Hooks.watchGuardDeath) return;
+  if (!Hooks().watchGuardDeath) return;
   for (const auto* rank : {&GuardsStage1, &GuardsStage2, &GuardsStage3})
     for (const engine::Ref<engine::GameObject>& guard : *rank) {
       engine::GameObject* g = guard.Get();
       if (!g) continue;
-      guardWatches_.push_back(Hooks.watchGuardDeath(*g, [this, guard] {
+      guardWatches_.push_back(Hooks().watchGuardDeath(*g, [this, guard] {
         if (guard) OnGuardDie(*guard);
       }));
     }
@@ -90,16 +90,16 @@ void GameManager::OnDestroy() {
   Singleton::OnDestroy();
   guardWatches_.clear();
   sceneLoaded_.Reset();
-  OnNewGameEvent.Clear();
-  OnGameOverEvent.Clear();
-  OnGameHidleEvent.Clear();
+  OnNewGameEvent().Clear();
+  OnGameOverEvent().Clear();
+  OnGameHidleEvent().Clear();
 }
 
 // ---- the manager's own handlers ---------------------------------------------------------------------
 
 void GameManager::NewGameHandler() {
   SetTargetFrameRate();
-  State = GameState::PLAY;
+  State() = GameState::PLAY;
   OnNewGameRaised.Invoke();
   rankFallen_ = {};
   SetStarsHeld(kStarsAtStart);
@@ -107,29 +107,29 @@ void GameManager::NewGameHandler() {
 }
 
 void GameManager::GameOverHandler() {
-  if (State == GameState::GAME_OVER) return;
-  State = GameState::GAME_OVER;
+  if (State() == GameState::GAME_OVER) return;
+  State() = GameState::GAME_OVER;
   const std::optional<int> mission = CurrentMissionIndex();
   if (mission) {
     const std::string levelName = std::to_string(*mission);
-    const bool success = Hooks.isSuccess && Hooks.isSuccess();
+    const bool success = Hooks().isSuccess && Hooks().isSuccess();
     if (GetStars(levelName) < Stars && success) SetStars(levelName, Stars);
   }
   OnGameOverRaised.Invoke();
 
   GameOverTally tally;
   tally.missionIndex = mission;
-  if (Hooks.score) tally.score = Hooks.score();
-  if (Hooks.goldsWin) tally.goldsWin = Hooks.goldsWin();
-  if (Hooks.experienceWin) tally.experienceWin = Hooks.experienceWin();
-  if (Hooks.playedSeconds) tally.playedSeconds = Hooks.playedSeconds();
+  if (Hooks().score) tally.score = Hooks().score();
+  if (Hooks().goldsWin) tally.goldsWin = Hooks().goldsWin();
+  if (Hooks().experienceWin) tally.experienceWin = Hooks().experienceWin();
+  if (Hooks().playedSeconds) tally.playedSeconds = Hooks().playedSeconds();
   if (platform::Services* services = GamePlatform::Get("the \"gameOver\" analytics event"))
     services->analytics->CustomEvent(kGameOverEvent, MakeGameOverParams(tally));
 }
 
 void GameManager::GameHidleHandler() {
   SetTargetFrameRate();
-  State = GameState::HIDLE;
+  State() = GameState::HIDLE;
   OnGameHidleRaised.Invoke();
 }
 
@@ -138,7 +138,7 @@ void GameManager::GameHidleHandler() {
 void GameManager::PauseGame() { world().time().timeScale = 0; }
 
 void GameManager::ResumeGame(bool showResumeTimer) {
-  if (State != GameState::PLAY || !showResumeTimer) {
+  if (State() != GameState::PLAY || !showResumeTimer) {
     ResumeGameInstant();
     return;
   }
@@ -163,7 +163,7 @@ void GameManager::SetTargetFrameRate() {
 
 void GameManager::SetStarsHeld(int stars) {
   Stars = stars;
-  OnStarsChanged.Raise(stars);
+  OnStarsChanged().Raise(stars);
 }
 
 int GameManager::RankOf(const engine::GameObject& guard) const {
@@ -177,20 +177,20 @@ const std::vector<engine::Ref<engine::GameObject>>& GameManager::GuardsOf(int ra
 }
 
 void GameManager::OnGuardDie(engine::GameObject& guard) {
-  if (Hooks.isKingAlive && !Hooks.isKingAlive()) return;
-  if (!Hooks.guardLife) return;
+  if (Hooks().isKingAlive && !Hooks().isKingAlive()) return;
+  if (!Hooks().guardLife) return;
   const int rank = RankOf(guard);
   bool& fallen = rankFallen_[static_cast<size_t>(rank - 1)];
   if (fallen) return;
   for (const engine::Ref<engine::GameObject>& other : GuardsOf(rank))
-    if (other && Hooks.guardLife(*other) > 0) return;
+    if (other && Hooks().guardLife(*other) > 0) return;
   fallen = true;
   LosingStage();
 }
 
 void GameManager::LosingStage() {
   SetStarsHeld(Stars - 1);
-  if (CurrentMissionIndex() && Hooks.lostStar) Hooks.lostStar(Stars);
+  if (CurrentMissionIndex() && Hooks().lostStar) Hooks().lostStar(Stars);
   ChangeMusic(Stars == 2 ? BackGroundMusicType::Battle1 : BackGroundMusicType::Battle2);
 }
 

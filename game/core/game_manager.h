@@ -18,7 +18,7 @@
 // GAME_OVER; what must hold whatever the order (a death at game over credits no loot) asks
 // GameOverRaised instead. New game and idle set the state before any subscriber runs. Destroying the manager empties
 // the three event lists (every subscriber lives in the same scene and subscribes again when it is
-// recreated); State (with its Changed notification), OnStarsChanged and Hooks belong to the class and stay.
+// recreated); State (with its Changed notification), OnStarsChanged and Hooks belong to the game's context and stay.
 // Main thread only.
 // ===================================================================================================
 #include <array>
@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/context.h"
 #include "engine/core/callback_list.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
@@ -45,19 +46,19 @@ class GameManager : public Singleton<GameManager> {
   using OnGameHidle = engine::Event<>::Callback;
 
   // ---- class-wide ----------------------------------------------------------------------------------
-  // HIDLE from the start of the program; its Changed notification tells every change of value.
-  static inline GameStateCell State{GameState::HIDLE};
-  static inline engine::Event<> OnNewGameEvent;
-  static inline engine::Event<> OnGameOverEvent;
-  static inline engine::Event<> OnGameHidleEvent;
+  // HIDLE in a fresh context; its Changed notification tells every change of value.
+  static inline engine::InContext<GameStateCell> State{GameState::HIDLE};
+  static inline engine::InContext<engine::Event<>> OnNewGameEvent;
+  static inline engine::InContext<engine::Event<>> OnGameOverEvent;
+  static inline engine::InContext<engine::Event<>> OnGameHidleEvent;
   // Told the stars held whenever the manager sets them: 3 at each new game, one less per fallen rank.
-  static inline engine::Event<int> OnStarsChanged;
+  static inline engine::InContext<engine::Event<int>> OnStarsChanged;
   // The manager's calls towards the parts that judge and tally a battle (see game_flow_hooks.h).
-  static inline GameFlowHooks Hooks;
+  static inline engine::InContext<GameFlowHooks> Hooks;
   // True from the moment a game over is raised (before any of its subscribers runs) until the next new
   // game or idle. Public so that a reset of the whole game can clear it.
-  static inline bool gameOverRaised = false;
-  static bool GameOverRaised() { return gameOverRaised; }
+  static inline engine::InContext<bool> gameOverRaised{false};
+  static bool GameOverRaised() { return gameOverRaised(); }
 
   // State = PLAY, then every new-game subscriber in order. Accepted in any state.
   static void RaiseNewGame();

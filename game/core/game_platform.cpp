@@ -1,14 +1,16 @@
 #include "game/core/game_platform.h"
 
+#include "engine/core/context.h"
+
 #include "engine/core/log.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "platform/services.h"
 
 namespace game {
 namespace {
 platform::Services*& Attached() {
-  static platform::Services* services = nullptr;
-  return services;
+  static engine::InContext<platform::Services*> services{nullptr};
+  return services();
 }
 }  // namespace
 

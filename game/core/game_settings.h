@@ -4,14 +4,15 @@
 //
 // The preferences live in the saved state (shadows in the obscured store's "Shadow", life bars in the
 // plain store's "LifeBar"); the class caches each on its first read and changes it only through its
-// setter, which saves it and tells the change event. The caches and events belong to the class and
-// survive a scene reload; destroying the settings object empties the events.
+// setter, which saves it and tells the change event. The caches and events belong to the game's
+// context and survive a scene reload; destroying the settings object empties the events.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/context.h"
 #include "engine/core/bounded_float.h"
 #include "engine/core/event.h"
 #include "engine/core/subscription.h"
@@ -51,11 +52,11 @@ class GameSettings : public Singleton<GameSettings> {
 
   // ---- class-wide preferences ----------------------------------------------------------------------
   // The caches, empty until first read. Public so that a reset of the whole game can forget them.
-  static inline std::optional<bool> shadow;
-  static inline std::optional<bool> lifeBar;
-  static inline engine::Event<bool> OnShadowChangeEvent;
-  static inline engine::Event<bool> OnLifeBarChangeEvent;
-  static inline GameSettingsHooks Hooks;
+  static inline engine::InContext<std::optional<bool>> shadow;
+  static inline engine::InContext<std::optional<bool>> lifeBar;
+  static inline engine::InContext<engine::Event<bool>> OnShadowChangeEvent;
+  static inline engine::InContext<engine::Event<bool>> OnLifeBarChangeEvent;
+  static inline engine::InContext<GameSettingsHooks> Hooks;
 
   // On when never saved.
   static bool Shadow();

@@ -1,5 +1,7 @@
 #include "game/core/pool_manager.h"
 
+#include "engine/core/context.h"
+
 #include "engine/core/world.h"
 
 namespace game {
@@ -13,8 +15,8 @@ void RemoveCloneMarks(std::string& name) {
 }  // namespace
 
 std::unordered_map<std::string, PoolManager::Pool>& PoolManager::poolsCollection() {
-  static std::unordered_map<std::string, Pool> pools;
-  return pools;
+  static engine::InContext<std::unordered_map<std::string, Pool>> pools;
+  return pools();
 }
 
 PoolManager::Parked PoolManager::TakeParked(const std::string& name, engine::Vec3 position, engine::Quat rotation,

@@ -7,7 +7,7 @@
 // its template's name, so the key of what comes back is the name it carries. Returned objects are
 // deactivated, parked at despawnPosition and handed out again most recently returned first.
 //
-// The pools are class-wide and live for the whole run; their objects stay in the scene, inactive,
+// The pools are the game's (held in its context) and live for the whole run; their objects stay in the scene, inactive,
 // until they are spawned again or ClearAndDestroy runs. An entry whose object was destroyed behind the
 // pool's back (a scene unloaded under it) is skipped. Callers return a component at most once per
 // spawn. Spawning from a parked object and returning one allocate nothing in steady state.

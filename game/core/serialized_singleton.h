@@ -2,6 +2,7 @@
 // The plainer single-instance base, for managers that need only Instance(): nothing is registered on
 // creation (the first Instance() finds the manager), and destruction clears the registration.
 // Singleton (singleton.h) builds on it.
+#include "engine/core/context.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -14,16 +15,16 @@ class SerializedSingleton : public engine::Component {
   // The registered manager, or (when none is registered, or it is gone) the first active one in the
   // running world, which becomes the registered one. Null when the scene has none.
   static T* Instance() {
-    if (T* registered = instance.Get()) return registered;
+    if (T* registered = instance().Get()) return registered;
     engine::World* world = engine::World::Current();
-    instance = world ? world->FindFirst<T>() : nullptr;
-    return instance.Get();
+    instance() = world ? world->FindFirst<T>() : nullptr;
+    return instance().Get();
   }
 
-  void OnDestroy() override { instance.Reset(); }
+  void OnDestroy() override { instance().Reset(); }
 
  protected:
-  static inline engine::Ref<T> instance;
+  static inline engine::InContext<engine::Ref<T>> instance;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 // scene reads as gone instead of dangling.
 //
 // A manager that overrides OnCreate or OnDestroy calls Singleton<T>'s own first.
+#include "engine/core/context.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "game/core/serialized_singleton.h"
@@ -25,9 +26,9 @@ class Singleton : public SerializedSingleton<T> {
 
  public:
   // A registered manager that is still alive.
-  static bool HasInstance() { return static_cast<bool>(Base::instance); }
+  static bool HasInstance() { return static_cast<bool>(Base::instance()); }
 
-  void OnCreate() override { Base::instance = this->world().template FindFirst<T>(); }
+  void OnCreate() override { Base::instance() = this->world().template FindFirst<T>(); }
 
  protected:
   // The game manager, for a manager's own code: cached per T, looked up again once the cached one is
@@ -35,12 +36,12 @@ class Singleton : public SerializedSingleton<T> {
   // until GameManager is a complete type.
   template <typename M = GameManager>
   static M* gameManager() {
-    return Cached<M>(_gameManager);
+    return Cached<M>(_gameManager());
   }
   // The player's tally, the same way.
   template <typename P = Player>
   static P* playerInstance() {
-    return Cached<P>(_playerInstance);
+    return Cached<P>(_playerInstance());
   }
 
  private:
@@ -53,8 +54,8 @@ class Singleton : public SerializedSingleton<T> {
     return found;
   }
 
-  static inline engine::Ref<Player> _playerInstance;
-  static inline engine::Ref<GameManager> _gameManager;
+  static inline engine::InContext<engine::Ref<Player>> _playerInstance;
+  static inline engine::InContext<engine::Ref<GameManager>> _gameManager;
 };
 
 }  // namespace game

@@ -3,9 +3,9 @@
 namespace game {
 
 engine::Camera* VellCamera::main() {
-  if (engine::Camera* camera = cached.Get()) return camera;
-  cached = engine::Camera::Main();
-  return cached.Get();
+  if (engine::Camera* camera = cached().Get()) return camera;
+  cached() = engine::Camera::Main();
+  return cached().Get();
 }
 
 }  // namespace game

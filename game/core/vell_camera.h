@@ -1,6 +1,7 @@
 #pragma once
 // The scene's main camera, cached: looked up again only when nothing is cached or the cached camera
 // has been destroyed (a scene reload), so per-frame callers pay one weak-reference check.
+#include "engine/core/context.h"
 #include "engine/camera/camera.h"
 #include "engine/core/object.h"
 
@@ -12,7 +13,7 @@ class VellCamera {
   static engine::Camera* main();
 
  private:
-  static inline engine::Ref<engine::Camera> cached;
+  static inline engine::InContext<engine::Ref<engine::Camera>> cached;
 };
 
 }  // namespace game

@@ -13,18 +13,18 @@ void GestureManager::OnCreate() {
   if (GameSettings* settings = GameSettings::Instance()) thresholds = settings->Gesture;
   else engine::LogError("GestureManager: no GameSettings in the scene; gestures use the default thresholds");
   for (int i = 0; i < TOUCH_RECORDED; ++i) {
-    GestureRecorders[i] = std::make_unique<GestureRecorder>(thresholds);
-    GestureRecorders[i]->TouchRecordIndex = i;
+    GestureRecorders()[i] = std::make_unique<GestureRecorder>(thresholds);
+    GestureRecorders()[i]->TouchRecordIndex = i;
   }
-  GestureRecorders[0]->OnGestureEnded = [](const GestureData& g) { OnOneFingerGestureEvent.Raise(g); };
-  GestureRecorders[1]->OnGestureEnded = [](const GestureData& g) { OnTwoFingersGestureEvent.Raise(g); };
+  GestureRecorders()[0]->OnGestureEnded = [](const GestureData& g) { OnOneFingerGestureEvent().Raise(g); };
+  GestureRecorders()[1]->OnGestureEnded = [](const GestureData& g) { OnTwoFingersGestureEvent().Raise(g); };
 }
 
 void GestureManager::OnUpdate() {
-  if (GameManager::State != GameState::PLAY) return;
+  if (GameManager::State() != GameState::PLAY) return;
   const engine::Input& input = engine::Input::Current();
   const double now = world().time().realtimeSinceStartup;
-  for (auto& recorder : GestureRecorders)
+  for (auto& recorder : GestureRecorders())
     if (recorder) recorder->Update(input, now);
 }
 

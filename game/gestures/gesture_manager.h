@@ -16,6 +16,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/core/context.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "game/gestures/gesture_recorder.h"
@@ -28,9 +29,9 @@ class GestureManager : public engine::Component {
   using OnOneFingerGesture = engine::Event<const GestureData&>::Callback;
   using OnTwoFingersGesture = engine::Event<const GestureData&>::Callback;
 
-  static inline std::array<std::unique_ptr<GestureRecorder>, TOUCH_RECORDED> GestureRecorders;
-  static inline engine::Event<const GestureData&> OnOneFingerGestureEvent;
-  static inline engine::Event<const GestureData&> OnTwoFingersGestureEvent;
+  static inline engine::InContext<std::array<std::unique_ptr<GestureRecorder>, TOUCH_RECORDED>> GestureRecorders;
+  static inline engine::InContext<engine::Event<const GestureData&>> OnOneFingerGestureEvent;
+  static inline engine::InContext<engine::Event<const GestureData&>> OnTwoFingersGestureEvent;
 
   void OnCreate() override;
   void OnUpdate() override;

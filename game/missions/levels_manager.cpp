@@ -1,6 +1,7 @@
 #include "game/missions/levels_manager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/log.h"
 #include "game/battlefield/battlefield.h"
@@ -8,7 +9,7 @@
 #include "game/core/game_platform.h"
 #include "game/progression/items/item_manager.h"
 #include "game/progression/player/player.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "game/services/audio_manager.h"
 #include "platform/services.h"
 
@@ -38,7 +39,7 @@ void LevelsManager::OnCreate() {
     // Every time: the first mission is always playable.
     VellPlayerPrefs::SetLevelUnlocked(first->name(), true);
   }
-  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { NewGame(); });
+  onNewGame_ = GameManager::OnNewGameEvent().Listen([this] { NewGame(); });
 }
 
 Level* LevelsManager::FindLevel(int index) {
@@ -47,6 +48,9 @@ Level* LevelsManager::FindLevel(int index) {
 }
 
 bool LevelsManager::IsLevelUnlocked(const Level& level) { return VellPlayerPrefs::GetLevelUnlocked(level.name()); }
+bool LevelsManager::IsSurvivalUnlocked() {
+  return VellPlayerPrefs::GetLevelUnlocked(std::to_string(kMissionOpeningSurvival + 1));
+}
 
 void LevelsManager::GrantFirstCompletion(const Level& level) {
   if (Player* player = Player::Instance()) {
@@ -70,14 +74,14 @@ void LevelsManager::NewGame() {
   if (currentLevel) currentLevel->Quest().Init();
   IsSuccess = false;
   ItemReward = false;
-  if (currentLevel) OnQuestProgress.Raise(*currentLevel);
+  if (currentLevel) OnQuestProgress().Raise(*currentLevel);
 }
 
 void LevelsManager::OnLateUpdate() {
-  if (!currentLevel || GameManager::State != GameState::PLAY) return;
+  if (!currentLevel || GameManager::State() != GameState::PLAY) return;
   Quest& quest = currentLevel->Quest();
   quest.Update(world().time().deltaTime);
-  OnQuestProgress.Raise(*currentLevel);
+  OnQuestProgress().Raise(*currentLevel);
   if (quest.IsFailled())
     Failed();
   else if (quest.IsSuccess())

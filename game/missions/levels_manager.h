@@ -15,6 +15,7 @@
 // ===================================================================================================
 #include <vector>
 
+#include "engine/core/context.h"
 #include "engine/core/event.h"
 #include "engine/core/subscription.h"
 #include "game/core/singleton.h"
@@ -26,7 +27,7 @@ namespace game {
 class LevelsManager : public Singleton<LevelsManager> {
  public:
   // Told of the running mission's quest progress (its kind's figures), each time it changes.
-  static inline engine::Event<const Level&> OnQuestProgress;
+  static inline engine::InContext<engine::Event<const Level&>> OnQuestProgress;
 
   // ---- authored ------------------------------------------------------------------------------------
   std::vector<Level> Levels;
@@ -42,6 +43,9 @@ class LevelsManager : public Singleton<LevelsManager> {
   Level* FindLevel(int index);
 
   static bool IsLevelUnlocked(const Level& level);
+  // Survival opens once this mission is won (which unlocks the mission after it).
+  static constexpr int kMissionOpeningSurvival = 5;
+  static bool IsSurvivalUnlocked();
   void Failed();
   void Success();
 

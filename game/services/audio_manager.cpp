@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/core/game_manager.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "platform/prefs/preference_store.h"
 
 namespace game {
@@ -80,7 +80,7 @@ void AudioManager::ChangeBackGroundMusic(BackGroundMusicType type) {
       return;
   }
   StopAllRoutines();
-  OnMusicChanged.Raise(type);
+  OnMusicChanged().Raise(type);
   StartRoutine(MusicTransition(std::move(next)));
 }
 

@@ -20,6 +20,7 @@
 // ===================================================================================================
 #include <string_view>
 
+#include "engine/core/context.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
@@ -42,7 +43,7 @@ class AudioManager : public Singleton<AudioManager> {
   static constexpr std::string_view kSfxGroup = "SFX";
 
   // Told each background music request, as it is made.
-  static inline engine::Event<BackGroundMusicType> OnMusicChanged;
+  static inline engine::InContext<engine::Event<BackGroundMusicType>> OnMusicChanged;
 
   // The engine's current mixer when the manager was created (not authored: there is one per run).
   engine::Mixer* masterMixer = nullptr;

@@ -15,8 +15,8 @@ void FallingStar::Hit() {
   GameSettings* settings = GameSettings::Instance();
   int kill = 0;
   if (physics && settings) {
-    physics->OverlapSphere(transform().Position(), Radius, settings->UnitLayerMask, hits);
-    for (engine::Collider* collider : hits) {
+    physics->OverlapSphere(transform().Position(), Radius, settings->UnitLayerMask, hits());
+    for (engine::Collider* collider : hits()) {
       if (collider->CompareTag(Tags::UNIT))
         if (Unit* unit = collider->gameObject().GetComponent<Unit>()) {
           unit->TakeDamage(Dammage, Killable::DammageSource::Player);

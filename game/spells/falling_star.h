@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/context.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ class FallingStar : public engine::Component {
   void Despawn();
 
  private:
-  static inline std::vector<engine::Collider*> hits;  // reused by every star
+  static inline engine::InContext<std::vector<engine::Collider*>> hits;  // reused by every star
 };
 
 }  // namespace game

@@ -51,9 +51,9 @@ void FireBall::OnTriggerBegin(const engine::TriggerContact& contact) {
 void FireBall::Splash(engine::Vec3 at) {
   engine::PhysicsSystem* physics = engine::PhysicsSystem::Of(world());
   if (!physics) return;
-  const size_t found = physics->OverlapSphere(at, Radius, LayerMask, std::span<engine::Collider*>(hits));
+  const size_t found = physics->OverlapSphere(at, Radius, LayerMask, std::span<engine::Collider*>(hits()));
   for (size_t i = 0; i < found; ++i) {
-    Killable* killable = hits[i]->gameObject().GetComponent<Killable>();
+    Killable* killable = hits()[i]->gameObject().GetComponent<Killable>();
     if (!killable) continue;
     killable->TakeDamage(kSplashDammage, Killable::DammageSource::Player);
     if (killable->currentLife <= 0) ReportSpellKills("SpellFireBall", 1);

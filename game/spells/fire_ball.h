@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/context.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -56,7 +57,7 @@ class FireBall : public engine::Component {
   // The splash after a killing hit, around the explosion point.
   void Splash(engine::Vec3 at);
 
-  static inline std::array<engine::Collider*, kMaxSplashTargets> hits{};  // reused by every fireball
+  static inline engine::InContext<std::array<engine::Collider*, kMaxSplashTargets>> hits;  // reused by every fireball
 };
 
 }  // namespace game

@@ -14,10 +14,10 @@ namespace game {
 void LightRay::OnActivate() { StartRoutine(Strike()); }
 
 const std::vector<engine::Collider*>& LightRay::CollidersInBand(engine::LayerMask layers) {
-  hits.clear();
+  hits().clear();
   if (engine::PhysicsSystem* physics = engine::PhysicsSystem::Of(world()))
-    physics->OverlapBox(transform().Position(), HitBox, layers, hits);
-  return hits;
+    physics->OverlapBox(transform().Position(), HitBox, layers, hits());
+  return hits();
 }
 
 engine::Routine LightRay::Strike() {

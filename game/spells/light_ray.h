@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/context.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/math/math.h"
@@ -42,7 +43,7 @@ class LightRay : public engine::Component {
  private:
   engine::Routine Strike();
 
-  static inline std::vector<engine::Collider*> hits;  // reused by every ray
+  static inline engine::InContext<std::vector<engine::Collider*>> hits;  // reused by every ray
 };
 
 }  // namespace game

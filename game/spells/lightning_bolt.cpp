@@ -43,11 +43,11 @@ void LightningBolt::Strike() {
   engine::PhysicsSystem* physics = engine::PhysicsSystem::Of(world());
   const LightningLineRender* first = LightningLineRenders.empty() ? nullptr : LightningLineRenders.front().Get();
   if (physics && first && MaxKill > 0) {
-    hits.resize(std::max(hits.size(), static_cast<size_t>(MaxKill)));
+    hits().resize(std::max(hits().size(), static_cast<size_t>(MaxKill)));
     const size_t found = physics->OverlapBox(first->transform().Position(), HitSize, LayerMask,
-                                             std::span<engine::Collider*>(hits.data(), static_cast<size_t>(MaxKill)));
+                                             std::span<engine::Collider*>(hits().data(), static_cast<size_t>(MaxKill)));
     for (size_t i = 0; i < found; ++i) {
-      engine::GameObject& target = hits[i]->gameObject();
+      engine::GameObject& target = hits()[i]->gameObject();
       if (Killable* killable = target.GetComponent<Killable>())
         if (killable->TakeDamage(Dammage, Killable::DammageSource::Player) && killable->currentLife <= 0) ++kills;
       if (HitEffectPrefab) PoolManager::Spawn(*HitEffectPrefab, target.transform().Position() + engine::Vec3{0, 1, 0});

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/context.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/math/math.h"
@@ -46,7 +47,7 @@ class LightningBolt : public engine::Component {
  private:
   void Strike();
 
-  static inline std::vector<engine::Collider*> hits;  // reused by every bolt, MaxKill long
+  static inline engine::InContext<std::vector<engine::Collider*>> hits;  // reused by every bolt, MaxKill long
 };
 
 }  // namespace game

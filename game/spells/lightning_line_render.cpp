@@ -7,7 +7,7 @@
 namespace game {
 
 void LightningLineRender::Generate() {
-  engine::Random& random = engine::Random::Global();
+  engine::Random& random = engine::Random::Cosmetic();
   const int n = PositionCount;
   const float step = std::abs(StartPosition - EndPosition) / static_cast<float>(n);
   points_.resize(static_cast<size_t>(n));
@@ -28,7 +28,7 @@ void LightningLineRender::PlaceSparks() {
   const engine::Mat4 lineToSimulation = system->SimulationToWorld().Inverse() * line->PointsToWorld();
   sparks_.resize(static_cast<size_t>(system->ParticleCount()));
   const int count = system->GetParticles(sparks_);
-  engine::Random& random = engine::Random::Global();
+  engine::Random& random = engine::Random::Cosmetic();
   const int segments = static_cast<int>(line->points.size()) - 1;
   for (int i = 0; i < count; ++i) {
     const size_t s = static_cast<size_t>(random.Range(0, segments));

@@ -3,7 +3,7 @@
 #include "game/progression/items/item_manager.h"
 #include "game/progression/player/player.h"
 #include "game/progression/player/vell_player_level.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 
 namespace game {
 

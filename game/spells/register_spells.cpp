@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip_field.h"
 #include "engine/core/reflection.h"
+#include "engine/ui/sprite_catalogue.h"
 #include "engine/ui/text_table.h"
 #include "game/spells/spell_class_builder.h"
 #include "game/spells/spell_collection.h"
@@ -11,6 +12,10 @@
 
 namespace game {
 
+namespace {
+const engine::SpriteNameCodec kSpriteName;
+}  // namespace
+
 void RegisterSpellTypes(engine::TypeRegistry& registry) {
   static const engine::TextOfKeyCodec textOfKey;
   RegisterSpellClass<Spell>(registry, "Spell")
@@ -18,7 +23,7 @@ void RegisterSpellTypes(engine::TypeRegistry& registry) {
       .Field("Price", &Spell::Price)
       .Field("SoundsFX", &Spell::SoundsFX);
   registry.Asset<SpellEntity>("SpellEntity")
-      .Field("Icon", &SpellEntity::Icon)
+      .Field("Icon", &SpellEntity::Icon, {.codec = &kSpriteName})
       .Field("Name", &SpellEntity::Name, {.required = true})
       .Field("Description", &SpellEntity::Description, {.codec = &textOfKey})
       .Field("HasTutorial", &SpellEntity::HasTutorial)

@@ -11,7 +11,7 @@ namespace game {
 
 void Spell::Activate(const GestureData&) {
   if (!SoundsFX.empty()) {
-    int pick = engine::Random::Global().Range(0, static_cast<int>(SoundsFX.size()));
+    int pick = engine::Random::Cosmetic().Range(0, static_cast<int>(SoundsFX.size()));
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySPellsFX(SoundsFX[pick]);
   }
   Load = Cooldown * PlayerMeans::CooldownMultiplier();

@@ -5,15 +5,15 @@
 #include "engine/core/content_library.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 
 namespace game {
 
 SpellCollection* SpellCollection::Instance() {
-  if (SpellCollection* live = instance.Get()) return live;
+  if (SpellCollection* live = instance().Get()) return live;
   engine::World* world = engine::World::Current();
   SpellCollection* found = world ? world->FindFirst<SpellCollection>() : nullptr;
-  instance = found;
+  instance() = found;
   if (found) found->Init();
   return found;
 }
@@ -104,7 +104,7 @@ bool SpellCollection::PlayerCanUpgradeSpell(std::optional<int> collectionIndex) 
 }
 
 void SpellCollection::OnDestroy() {
-  if (instance.Get() == this) instance.Reset();
+  if (instance().Get() == this) instance().Reset();
 }
 
 }  // namespace game

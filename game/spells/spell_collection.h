@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/context.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "game/spells/player_means.h"
@@ -64,7 +65,7 @@ class SpellCollection : public engine::Component {
   template <typename Test>
   bool AnyIn(std::optional<int> collectionIndex, Test test) const;
 
-  static inline engine::Ref<SpellCollection> instance;
+  static inline engine::InContext<engine::Ref<SpellCollection>> instance;
 };
 
 }  // namespace game

@@ -19,8 +19,8 @@ void SpellHeal::Activate(const GestureData& gesture) {
   engine::PhysicsSystem* physics = world ? engine::PhysicsSystem::Of(*world) : nullptr;
   GameSettings* settings = GameSettings::Instance();
   if (!physics || !settings) return;
-  physics->OverlapSphere(p, static_cast<float>(Radius), settings->GuardsLayerMask, hits);
-  for (engine::Collider* collider : hits) {
+  physics->OverlapSphere(p, static_cast<float>(Radius), settings->GuardsLayerMask, hits());
+  for (engine::Collider* collider : hits()) {
     if (!collider->CompareTag(Tags::GUARD)) continue;
     engine::GameObject& guard = collider->gameObject();
     if (Killable* killable = guard.GetComponent<Killable>()) killable->Heal(HealPoints);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/context.h"
 #include "engine/core/object.h"
 #include "game/spells/spell.h"
 
@@ -26,7 +27,7 @@ class SpellHeal : public Spell {
   void Activate(const GestureData& gesture) override;
 
  private:
-  static inline std::vector<engine::Collider*> hits;  // reused by every cast
+  static inline engine::InContext<std::vector<engine::Collider*>> hits;  // reused by every cast
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/core/game_platform.h"
 #include "game/gestures/gesture_manager.h"
 #include "game/spells/player_means.h"
+#include "game/spells/casting_gestures.h"
 #include "game/spells/spell_collection.h"
 #include "platform/haptics/haptics_service.h"
 #include "platform/services.h"
@@ -30,9 +31,9 @@ std::string SlotSeconds(float load) {
 void SpellsController::OnCreate() {
   Singleton<SpellsController>::OnCreate();
   built_ = false;
-  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { InitSpells(); });
-  onOneFinger_ = GestureManager::OnOneFingerGestureEvent.Listen([this](const GestureData& g) { OnOneFingerGesture(g); });
-  onTwoFingers_ = GestureManager::OnTwoFingersGestureEvent.Listen([this](const GestureData& g) { OnTwoFingersGesture(g); });
+  onNewGame_ = GameManager::OnNewGameEvent().Listen([this] { InitSpells(); });
+  onOneFinger_ = GestureManager::OnOneFingerGestureEvent().Listen([this](const GestureData& g) { OnGesture(1, g); });
+  onTwoFingers_ = GestureManager::OnTwoFingersGestureEvent().Listen([this](const GestureData& g) { OnGesture(2, g); });
   FindSlots();
 }
 
@@ -90,7 +91,7 @@ void SpellsController::InitSpells() {
 }
 
 void SpellsController::OnUpdate() {
-  if (GameManager::State != GameState::PLAY || !built_) return;
+  if (GameManager::State() != GameState::PLAY || !built_) return;
   const float multiplier = PlayerMeans::CooldownMultiplier();
   const float dt = world().time().deltaTime;
   for (int i = 0; i < kCollections; ++i) {
@@ -110,25 +111,8 @@ void SpellsController::OnUpdate() {
   }
 }
 
-void SpellsController::OnOneFingerGesture(const GestureData& gesture) {
-  switch (gesture.GestureType) {
-    case GestureType::Stationary: TryActivateSpell(1, gesture); break;
-    case GestureType::Tap: TryActivateSpell(0, gesture); break;
-    case GestureType::Swipe: SwipeSpell(gesture, 1); break;
-  }
-}
-
-void SpellsController::OnTwoFingersGesture(const GestureData& gesture) {
-  if (gesture.GestureType == GestureType::Swipe) SwipeSpell(gesture, 2);
-}
-
-void SpellsController::SwipeSpell(const GestureData& gesture, int fingers) {
-  switch (gesture.Direction) {
-    case SwipeDirection::Left:
-    case SwipeDirection::Right: TryActivateSpell(1, gesture); break;
-    case SwipeDirection::Down: TryActivateSpell(fingers == 1 ? 2 : 3, gesture); break;
-    case SwipeDirection::Up: break;
-  }
+void SpellsController::OnGesture(int fingers, const GestureData& gesture) {
+  if (const std::optional<int> collection = CollectionCastBy(fingers, gesture)) TryActivateSpell(*collection, gesture);
 }
 
 void SpellsController::TryActivateSpell(int collection, const GestureData& gesture) {
@@ -136,15 +120,15 @@ void SpellsController::TryActivateSpell(int collection, const GestureData& gestu
   Spell* spell = activeSpells_[collection];
   if (!spell || !spell->IsReady()) {
     if (SpellSlot* slot = Slot(collection)) slot->Fail();
-    OnCastEvent.Raise({collection, true, activeEntities_[collection], ranks_[collection]});
+    OnCastEvent().Raise({collection, true, activeEntities_[collection], ranks_[collection]});
     return;
   }
   spell->Activate(gesture);
-  OnCastEvent.Raise({collection, false, activeEntities_[collection], ranks_[collection]});
+  OnCastEvent().Raise({collection, false, activeEntities_[collection], ranks_[collection]});
 }
 
 void SpellsController::TriggerKillEvent(const std::string& spellEntityKey, int kill) {
-  OnSpellActivatedEvent.Raise(spellEntityKey, kill);
+  OnSpellActivatedEvent().Raise(spellEntityKey, kill);
   if (platform::Services* services = GamePlatform::Get("the haptics of a spell's hit")) services->haptics->LightImpact();
 }
 

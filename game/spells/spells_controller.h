@@ -4,15 +4,8 @@
 // gesture collections, the catalogue's active spell at the rank the player owns, puts it into a full
 // cooldown and dresses the HUD's slot of that collection. During the battle it counts the cooldowns
 // down (scaled time, PLAY only), drives the slots' cooldown display, casts a collection's spell when
-// its gesture arrives and the spell is ready, and has the slot show a refusal otherwise.
-//
-//   gesture             one finger      two fingers
-//   tap                 collection 0    nothing
-//   stationary press    collection 1    nothing
-//   swipe left / right  collection 1    collection 1
-//   swipe down          collection 2    collection 3
-//   swipe up            nothing         nothing
-// No gesture reaches collection 4: a spell active there is shown on its slot but cannot be cast.
+// its gesture arrives (casting_gestures.h) and the spell is ready, and has the slot show a refusal
+// otherwise.
 //
 // Owns: the rank records cast in the running battle (ActiveSpells), the slots it drives.
 // May call: the catalogue, the player's cooldown multiplier, the HUD's slots, the haptics service.
@@ -23,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/context.h"
 #include "engine/core/event.h"
 #include "engine/core/subscription.h"
 #include "engine/core/object.h"
@@ -49,9 +43,9 @@ class SpellsController : public Singleton<SpellsController> {
 
   // Told (spellEntityKey, kills) when a spell has hit or killed invaders. Class-wide, so a listener
   // outlives a scene's controller; a listener that can be destroyed first unsubscribes.
-  static inline engine::Event<const std::string&, int> OnSpellActivatedEvent;
+  static inline engine::InContext<engine::Event<const std::string&, int>> OnSpellActivatedEvent;
   // Told every cast and every refusal, after the cast has run.
-  static inline engine::Event<const CastReport&> OnCastEvent;
+  static inline engine::InContext<engine::Event<const CastReport&>> OnCastEvent;
 
   // The HUD's slots, ordered by SpellCollectionIndex; slot i serves collection i. Found at each new
   // game, because the HUD may arrive with a scene loaded after the controller's.
@@ -63,8 +57,7 @@ class SpellsController : public Singleton<SpellsController> {
 
   // Every spell of the battle at its owned rank, fully cooled down; the slots dressed.
   void InitSpells();
-  void OnOneFingerGesture(const GestureData& gesture);
-  void OnTwoFingersGesture(const GestureData& gesture);
+  void OnGesture(int fingers, const GestureData& gesture);
   // From the spells, after they hit: tells OnSpellActivatedEvent, then a light haptic tap.
   void TriggerKillEvent(const std::string& spellEntityKey, int kill);
 
@@ -72,7 +65,6 @@ class SpellsController : public Singleton<SpellsController> {
   void OnUpdate() override;
 
  private:
-  void SwipeSpell(const GestureData& gesture, int fingers);
   void TryActivateSpell(int collection, const GestureData& gesture);
   void FindSlots();
   SpellSlot* Slot(int collection) const;

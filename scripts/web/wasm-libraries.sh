@@ -15,15 +15,20 @@ mkdir -p "$work"
 cflags=(-O2 -fwasm-exceptions)
 
 # --- SQLite: its build makes the one-file amalgamation with the host's compiler and tclsh. ---
+# Its one large file compiles beside libsodium's many small ones, which keep the other cores busy.
+sqlite=""
 if [ ! -f "$prefix/lib/libsqlite3.a" ]; then
-  tree="$src/sqlite3"
-  if [ ! -f "$tree/sqlite3.c" ]; then
-    (cd "$tree" && ./configure --disable-tcl >/dev/null && make -j"$jobs" sqlite3.c >/dev/null)
-  fi
-  # One thread, no loadable extensions: a browser page has neither.
-  emcc "${cflags[@]}" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c "$tree/sqlite3.c" -o "$work/sqlite3.o"
-  emar rcs "$prefix/lib/libsqlite3.a" "$work/sqlite3.o"
-  cp -p "$tree/sqlite3.h" "$tree/sqlite3ext.h" "$prefix/include/"
+  (
+    tree="$src/sqlite3"
+    if [ ! -f "$tree/sqlite3.c" ]; then
+      (cd "$tree" && ./configure --disable-tcl >/dev/null && make -j"$jobs" sqlite3.c >/dev/null)
+    fi
+    # One thread, no loadable extensions: a browser page has neither.
+    emcc "${cflags[@]}" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c "$tree/sqlite3.c" -o "$work/sqlite3.o"
+    emar rcs "$prefix/lib/libsqlite3.a" "$work/sqlite3.o"
+    cp -p "$tree/sqlite3.h" "$tree/sqlite3ext.h" "$prefix/include/"
+  ) &
+  sqlite=$!
 fi
 
 # --- libsodium: the portable C of every primitive; its own build would only pick the same files. ---
@@ -43,6 +48,7 @@ if [ ! -f "$prefix/lib/libsodium.a" ]; then
   emar rcs "$prefix/lib/libsodium.a" "$work"/sodium/*.o
   cp -r "$tree/include/sodium" "$tree/include/sodium.h" "$prefix/include/"
 fi
+[ -z "$sqlite" ] || wait "$sqlite"
 cat > "$prefix/lib/pkgconfig/libsodium.pc" <<PC
 prefix=$prefix
 Name: libsodium

@@ -8,15 +8,15 @@ namespace {
 
 class MouseTouchEmulationTest : public ::testing::Test {
  protected:
-  const DesktopContact* Contact(int finger) const {
-    for (const DesktopContact& c : input_.contacts)
+  const ScreenContact* Contact(int finger) const {
+    for (const ScreenContact& c : input_.contacts)
       if (c.fingerId == finger) return &c;
     return nullptr;
   }
   void NextFrame() { input_.BeginFrame(); }
 
   MouseTouchEmulation mouse_;
-  DesktopInput input_;
+  ScreenContacts input_;
 };
 
 TEST_F(MouseTouchEmulationTest, TheLeftButtonIsFingerZero) {

@@ -47,7 +47,7 @@ class SdlInputTest : public ::testing::Test {
 
   ScreenMapping screen_;
   SdlInput input_;
-  DesktopInput raw_;
+  ScreenContacts raw_;
 };
 
 TEST_F(SdlInputTest, AMouseDragIsFingerZeroInReferencePixels) {
@@ -116,7 +116,7 @@ TEST_F(SdlInputTest, LosingFocusCancelsEverythingHeld) {
   Button(SDL_MOUSEBUTTONDOWN, 100, 100);
   Finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f);
   input_.Cancel(raw_);
-  for (const DesktopContact& c : raw_.contacts) EXPECT_TRUE(c.cancelled);
+  for (const ScreenContact& c : raw_.contacts) EXPECT_TRUE(c.cancelled);
   raw_.BeginFrame();
   Button(SDL_MOUSEBUTTONDOWN, 100, 100);  // Shift was forgotten: one finger only
   EXPECT_EQ(raw_.contacts.size(), 1u);

@@ -8,7 +8,7 @@ namespace {
 
 TEST(TouchFingers, FingersTakeTheLowestFreeIdsAndKeepThemUntilLifted) {
   TouchFingers fingers;
-  DesktopInput input;
+  ScreenContacts input;
   fingers.Down(9001, {10, 10}, input);
   fingers.Down(42, {20, 20}, input);
   fingers.Down(77, {30, 30}, input);
@@ -28,7 +28,7 @@ TEST(TouchFingers, FingersTakeTheLowestFreeIdsAndKeepThemUntilLifted) {
 
 TEST(TouchFingers, IdsHeldByTheMouseAreNotHandedOut) {
   TouchFingers fingers;
-  DesktopInput input;
+  ScreenContacts input;
   input.Press(0, {1, 1});  // the mouse's finger
   fingers.Down(12, {2, 2}, input);
   EXPECT_EQ(input.contacts.back().fingerId, 1);
@@ -36,7 +36,7 @@ TEST(TouchFingers, IdsHeldByTheMouseAreNotHandedOut) {
 
 TEST(TouchFingers, UnknownFingersAreIgnoredAndResetForgetsAll) {
   TouchFingers fingers;
-  DesktopInput input;
+  ScreenContacts input;
   fingers.Move(3, {1, 1}, input);
   fingers.Up(3, {1, 1}, input);
   EXPECT_TRUE(input.contacts.empty());

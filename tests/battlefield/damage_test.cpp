@@ -59,11 +59,11 @@ TEST_F(DamageTest, DuringABattleTheDeadAndTheShieldedRefuseDamage) {
 
 TEST_F(DamageTest, OutsideABattleDamageReachesEverythingAndKillIgnoresModifiers) {
   for (game::GameState state : {game::GameState::GAME_OVER, game::GameState::HIDLE}) {
-    game::GameManager::State = game::GameState::PLAY;
+    game::GameManager::State() = game::GameState::PLAY;
     game::Unit& unit = Footman();
     unit.IsKillable = false;
     unit.AddModifier(std::make_shared<game::UnvulnerableModifier>());
-    game::GameManager::State = state;
+    game::GameManager::State() = state;
     EXPECT_FALSE(unit.TakeDamage(5, Source::Player)) << "the modifiers still turn the blow away";
     EXPECT_TRUE(unit.Kill(Source::Player));
     EXPECT_EQ(unit.currentLife, 0);
@@ -111,11 +111,11 @@ TEST_F(DamageTest, LootIsCreditedOnlyDuringABattleWithItsCoinBurst) {
   engine::GameObject& coinsObject = world().CreateObject("Coins");
   auto& coins = coinsObject.AddComponent<game::CoinsEffectManager>();
   Tally tally;
-  game::Battlefield::Hooks.addScore = [&](const game::Loot& loot) {
+  game::Battlefield::Hooks().addScore = [&](const game::Loot& loot) {
     tally.golds += loot.Golds * 1.5;
     ++tally.credits;
   };
-  game::GameManager::Hooks.goldsWin = [&] { return tally.golds; };
+  game::GameManager::Hooks().goldsWin = [&] { return tally.golds; };
 
   game::Unit& first = Footman();
   first.ForceKill();
@@ -125,7 +125,7 @@ TEST_F(DamageTest, LootIsCreditedOnlyDuringABattleWithItsCoinBurst) {
   EXPECT_EQ(coins.QueuedCount(), 0u) << "emitted at the end of the frame";
 
   game::Unit& second = Footman();
-  game::GameManager::State = game::GameState::GAME_OVER;
+  game::GameManager::State() = game::GameState::GAME_OVER;
   second.ForceKill();
   EXPECT_EQ(tally.credits, 1);
   EXPECT_EQ(coins.QueuedCount(), 0u);
@@ -138,7 +138,7 @@ TEST_F(DamageTest, TheDeathRemembersWhoDealtTheLastBlow) {
   bySpell.TakeDamage(100, Source::Player);
   std::vector<Source> sources;
   const engine::Subscription onDied =
-      game::Battlefield::OnDied.Listen([&](game::Killable& k) { sources.push_back(k.LastDammageSource()); });
+      game::Battlefield::OnDied().Listen([&](game::Killable& k) { sources.push_back(k.LastDammageSource()); });
   Run(1);
   EXPECT_EQ(sources, (std::vector<Source>{Source::Unit, Source::Player}));
 }

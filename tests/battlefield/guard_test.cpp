@@ -61,7 +61,7 @@ TEST_F(GuardTest, TheLifeBarShowsOnlyAWoundedGuardDuringABattle) {
   guard.Heal(100);
   EXPECT_FALSE(guard.LifeBar()->ActiveSelf());
   guard.TakeDamage(12, Source::Player);
-  game::GameSettings::lifeBar = false;
+  game::GameSettings::lifeBar() = false;
   guard.SetLifeBarOn(false);
   EXPECT_FALSE(guard.LifeBar()->ActiveSelf());
 }
@@ -93,10 +93,10 @@ TEST_F(GuardTest, TheKingsFallEndsTheBattleWhileEveryRankStillStands) {
   Run(1);
   game::GameManager::RaiseNewGame();
   king.TakeDamage(king.currentLife, Source::Player);
-  EXPECT_EQ(game::GameManager::State, game::GameState::PLAY) << "the King falls in his late step";
+  EXPECT_EQ(game::GameManager::State(), game::GameState::PLAY) << "the King falls in his late step";
   Run(1);
   EXPECT_FALSE(king.IsAlive);
-  EXPECT_EQ(game::GameManager::State, game::GameState::GAME_OVER);
+  EXPECT_EQ(game::GameManager::State(), game::GameState::GAME_OVER);
   EXPECT_TRUE(guard.IsAlive);
   EXPECT_EQ(static_cast<int>(manager.Stars), 3);
 }

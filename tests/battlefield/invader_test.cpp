@@ -137,18 +137,18 @@ class CleanUpTest : public InvaderTest, public ::testing::WithParamInterface<Cle
 TEST_P(CleanUpTest, AfterTheBattleInvadersDieAndGoBackToThePool) {
   world().CreateObject("Units").AddComponent<game::UnitManager>();
   const bool success = GetParam().success;
-  game::GameManager::Hooks.isSuccess = [success] { return success; };
+  game::GameManager::Hooks().isSuccess = [success] { return success; };
   int waveReports = 0;
-  game::Battlefield::Hooks.onUnitDie = [&waveReports](int) { ++waveReports; };
+  game::Battlefield::Hooks().onUnitDie = [&waveReports](int) { ++waveReports; };
   std::map<game::Killable*, int> deaths;
-  const engine::Subscription onDied = game::Battlefield::OnDied.Listen([&](game::Killable& k) { ++deaths[&k]; });
+  const engine::Subscription onDied = game::Battlefield::OnDied().Listen([&](game::Killable& k) { ++deaths[&k]; });
   game::Guard& guard = PlaceGuard("Guard", {-30, 0, 0});
   std::vector<game::Unit*> units;
   for (int i = 0; i < 4; ++i) units.push_back(&SpawnInvader("Spearman", {50.0f + 3 * float(i), 0, 50}));
   units[0]->ForceKill();  // already dead when the battle ends
   Run(1);
   int recycled = 0;
-  const engine::Subscription onRecycled = game::Battlefield::OnRecycled.Listen([&](game::Unit&) { ++recycled; });
+  const engine::Subscription onRecycled = game::Battlefield::OnRecycled().Listen([&](game::Unit&) { ++recycled; });
   const size_t parkedBefore = game::PoolManager::ParkedCount("Spearman");
   game::GameManager::RaiseGameOver();
   for (game::Unit* u : units) {
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(WonOrLost, CleanUpTest, ::testing::Values(CleanUpCase{t
 TEST_F(InvaderTest, ALostBattlesCleanUpFellsTheKingFirstSoTheRanksCostNoStar) {
   world().CreateObject("Units").AddComponent<game::UnitManager>();
   auto& manager = world().CreateObject("GameManager").AddComponent<game::GameManager>();
-  game::GameManager::Hooks.isSuccess = [] { return false; };
+  game::GameManager::Hooks().isSuccess = [] { return false; };
   game::Guard& left = PlaceGuard("Guard", {-6, 0, 0});
   game::Guard& right = PlaceGuard("Guard", {6, 0, 0});
   game::Guard& king = PlaceGuard("King", {0, 0, -10});
@@ -180,9 +180,9 @@ TEST_F(InvaderTest, ALostBattlesCleanUpFellsTheKingFirstSoTheRanksCostNoStar) {
   Run(1);  // the manager starts watching its ranks
   game::GameManager::RaiseNewGame();
   std::vector<int> stars;
-  engine::Subscription onStars = game::GameManager::OnStarsChanged.Listen([&](int s) { stars.push_back(s); });
+  engine::Subscription onStars = game::GameManager::OnStarsChanged().Listen([&](int s) { stars.push_back(s); });
   std::map<game::Killable*, int> deaths;
-  engine::Subscription onDied = game::Battlefield::OnDied.Listen([&](game::Killable& k) { ++deaths[&k]; });
+  engine::Subscription onDied = game::Battlefield::OnDied().Listen([&](game::Killable& k) { ++deaths[&k]; });
 
   game::GameManager::RaiseGameOver();  // the player ended the battle: the King still stands
   onStars.Reset();

@@ -32,11 +32,6 @@ class LootTallyTest : public BattleTest {
     items->CurrentActiveItems.emplace_back(potion.get());
     game::GameManager::RaiseNewGame();
   }
-  void TearDown() override {
-    BattleTest::TearDown();
-    game::GameManager::OnNewGameEvent.Clear();
-    game::GameManager::OnGameOverEvent.Clear();
-  }
   game::Unit& LootedFootman() {
     game::Unit& unit = SpawnInvader("Footman", {100, 0, 100});
     unit.HasLoot = true;

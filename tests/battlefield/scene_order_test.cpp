@@ -19,7 +19,7 @@ class SceneOrderTest : public BattleTest, public ::testing::WithParamInterface<S
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    game::GameManager::State = game::GameState::HIDLE;
+    game::GameManager::State() = game::GameState::HIDLE;
   }
 
   // Loads one scene the way start-up does (a few objects a frame), then lets a few frames pass.
@@ -64,7 +64,7 @@ TEST_P(SceneOrderTest, TheSunFollowsTheShadowSettingTurnedOffBeforeItsSceneLoade
 TEST_P(SceneOrderTest, ADeathAtGameOverCreditsNoLoot) {
   LoadBoth();
   int credited = 0;
-  game::Battlefield::Hooks.addScore = [&credited](const game::Loot&) { ++credited; };
+  game::Battlefield::Hooks().addScore = [&credited](const game::Loot&) { ++credited; };
   game::GameManager::RaiseNewGame();
   game::Unit& invader = SpawnInvader("Footman", {0, 0, 60});
   ASSERT_TRUE(invader.HasLoot);

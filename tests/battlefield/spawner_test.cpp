@@ -17,14 +17,12 @@ class SpawnerTest : public BattleTest {
     engine::GameObject& point = world().CreateObject("Spawn");
     point.transform().localPosition = {0, 0, 200};
     point.AddComponent<game::Spawn>();
-    onSpawned = game::Battlefield::OnSpawned.Listen([this](game::Unit& unit, int) {
+    onSpawned = game::Battlefield::OnSpawned().Listen([this](game::Unit& unit, int) {
       released.push_back({unit.gameObject().name, world().time().time});
     });
   }
   void TearDown() override {
     onSpawned.Reset();
-    game::GameManager::OnNewGameEvent.Clear();
-    game::GameManager::OnGameOverEvent.Clear();
     BattleTest::TearDown();
   }
   static game::Unit* Template(const std::string& name) {
@@ -81,7 +79,7 @@ TEST_F(SpawnerTest, ADisabledKindIsNeverReleasedAndNothingRunsOutsideABattle) {
   Timed(config);
   game::AiManager::SpawnConfig active;
   active.UnitPrefab = Template("Footman");
-  game::GameManager::State = game::GameState::HIDLE;
+  game::GameManager::State() = game::GameState::HIDLE;
   Timed(active);
   RunSeconds(2);
   EXPECT_TRUE(released.empty());

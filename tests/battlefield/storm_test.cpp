@@ -13,11 +13,11 @@ class StormTest : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    game::Battlefield::Hooks.addWaveSpeed = [this](float delta) { waveSpeed += delta; };
+    game::Battlefield::Hooks().addWaveSpeed = [this](float delta) { waveSpeed += delta; };
     manager = &world().CreateObject("Modifiers").AddComponent<game::GlobalModifierManager>();
   }
   void TearDown() override {
-    game::GlobalModifierManager::GlobalModifiers.clear();
+    game::GlobalModifierManager::GlobalModifiers().clear();
     BattleTest::TearDown();
   }
   std::shared_ptr<game::SpeedGlobalModifier> Storm(float seconds, float factor) {
@@ -48,7 +48,7 @@ TEST_F(StormTest, TwoStormsOverlapThenEachExpires) {
   RunSeconds(1);
   EXPECT_FLOAT_EQ(waveSpeed, 1.0f);
   EXPECT_FLOAT_EQ(unit.MoveAgent->Speed, base);
-  EXPECT_TRUE(game::GlobalModifierManager::GlobalModifiers.empty());
+  EXPECT_TRUE(game::GlobalModifierManager::GlobalModifiers().empty());
 }
 
 TEST_F(StormTest, AnInvaderEnteringDuringAStormIsSlowedAtOnce) {
@@ -63,12 +63,12 @@ TEST_F(StormTest, OnlyABattleCountsStormsDownAndItsEndEndsThem) {
   game::Unit& unit = SpawnInvader("Footman", {100, 0, 100});
   Storm(1, 0.5f);
   Storm(1, 0.8f);
-  game::GameManager::State = game::GameState::HIDLE;
+  game::GameManager::State() = game::GameState::HIDLE;
   RunSeconds(3);
-  EXPECT_EQ(game::GlobalModifierManager::GlobalModifiers.size(), 2u);
-  game::GameManager::State = game::GameState::PLAY;
+  EXPECT_EQ(game::GlobalModifierManager::GlobalModifiers().size(), 2u);
+  game::GameManager::State() = game::GameState::PLAY;
   game::GameManager::RaiseGameOver();
-  EXPECT_TRUE(game::GlobalModifierManager::GlobalModifiers.empty());
+  EXPECT_TRUE(game::GlobalModifierManager::GlobalModifiers().empty());
   EXPECT_TRUE(unit.Modifiers.empty());
   EXPECT_FLOAT_EQ(waveSpeed, 1.0f);
 }

@@ -29,9 +29,9 @@ class WaveTest : public BattleTest {
     engine::GameObject& point = world().CreateObject("Spawn");
     point.transform().localPosition = {0, 0, 40};
     point.AddComponent<game::Spawn>();
-    onCreated = WaveManager::OnWaveCreated.Listen(
+    onCreated = WaveManager::OnWaveCreated().Listen(
         [this](const WaveManager::Wave& w, WaveManager::WaveKind kind) { created.push_back({w.Index, w.Count, kind}); });
-    onSpawned = game::Battlefield::OnSpawned.Listen([this](game::Unit& unit, int) {
+    onSpawned = game::Battlefield::OnSpawned().Listen([this](game::Unit& unit, int) {
       spawned.emplace_back(unit.gameObject().name, world().time().time);
     });
   }
@@ -70,7 +70,7 @@ class WaveTest : public BattleTest {
 
   void PlayMission(int index, std::vector<game::UnitStack> special, bool allowDynamics) {
     missionWaves = std::move(special);
-    game::Battlefield::Hooks.currentMission = [this, index, allowDynamics] {
+    game::Battlefield::Hooks().currentMission = [this, index, allowDynamics] {
       return std::optional<game::MissionWaves>(game::MissionWaves{index, &missionWaves, allowDynamics});
     };
   }
@@ -139,8 +139,8 @@ TEST_F(WaveTest, TheClockStartsAheadByTheMissionOrThePlayersLevel) {
   PlayMission(4, {}, true);
   WaveManager& waves = Manager({Kind("Footman", 1)}, 1);
   EXPECT_FLOAT_EQ(waves.realtimeSinceStartup(), 40);
-  game::Battlefield::Hooks.currentMission = nullptr;
-  game::Battlefield::Hooks.playerLevel = [] { return 12; };
+  game::Battlefield::Hooks().currentMission = nullptr;
+  game::Battlefield::Hooks().playerLevel = [] { return 12; };
   waves.NewGame();
   EXPECT_FLOAT_EQ(waves.realtimeSinceStartup(), 72);
 }
@@ -217,7 +217,7 @@ TEST_F(WaveTest, AStormSlowsTheClockAndOverlappingStormsNeverStopIt) {
 TEST_F(WaveTest, ADeathReportAfterTheBattleChangesNothing) {
   WaveManager& waves = Manager({Kind("Footman", 1)}, 1);
   Run(1);
-  game::GameManager::State = game::GameState::GAME_OVER;
+  game::GameManager::State() = game::GameState::GAME_OVER;
   waves.OnUnitDie(0);
   EXPECT_EQ(waves.Waves().at(0).Count, 1);
   waves.OnUnitDie(57);  // no such wave

@@ -19,7 +19,7 @@ namespace {
 GameState stateAtProgramStart = GameState::PLAY;
 class ProgramStart : public testing::Environment {
  public:
-  void SetUp() override { stateAtProgramStart = GameManager::State; }
+  void SetUp() override { stateAtProgramStart = GameManager::State(); }
 };
 const testing::Environment* const kProgramStart = testing::AddGlobalTestEnvironment(new ProgramStart);
 
@@ -33,7 +33,7 @@ class GameFlow : public testing::Test {
   }
   // Subscribes a probe that notes the state it sees under `label`.
   void Watch(engine::Event<>& event, const std::string& label) {
-    event.Subscribe([this, label] { seen.push_back(label + ":" + std::string(game::ToString(GameManager::State))); });
+    event.Subscribe([this, label] { seen.push_back(label + ":" + std::string(game::ToString(GameManager::State()))); });
   }
 
   gametest::GameTestWorld w;
@@ -43,18 +43,18 @@ class GameFlow : public testing::Test {
 TEST(GameFlowAtStart, StateIsHidleBeforeAnyManagerExists) { EXPECT_EQ(stateAtProgramStart, GameState::HIDLE); }
 
 TEST_F(GameFlow, SubscribersBeforeTheManagerSeePlayAtGameOverAndThoseAfterSeeGameOver) {
-  Watch(GameManager::OnGameOverEvent, "before");
+  Watch(GameManager::OnGameOverEvent(), "before");
   MakeManager();
-  Watch(GameManager::OnGameOverEvent, "after");
-  Watch(GameManager::OnNewGameEvent, "newgame");
+  Watch(GameManager::OnGameOverEvent(), "after");
+  Watch(GameManager::OnNewGameEvent(), "newgame");
   GameManager::RaiseNewGame();
   GameManager::RaiseGameOver();
   EXPECT_EQ(seen, (std::vector<std::string>{"newgame:PLAY", "before:PLAY", "after:GAME_OVER"}));
 }
 
 TEST_F(GameFlow, NewGameAndIdleSetTheStateBeforeTheirFirstSubscriber) {
-  Watch(GameManager::OnNewGameEvent, "new");
-  Watch(GameManager::OnGameHidleEvent, "idle");
+  Watch(GameManager::OnNewGameEvent(), "new");
+  Watch(GameManager::OnGameHidleEvent(), "idle");
   MakeManager();
   GameManager::RaiseNewGame();
   GameManager::RaiseGameHidle();
@@ -63,7 +63,7 @@ TEST_F(GameFlow, NewGameAndIdleSetTheStateBeforeTheirFirstSubscriber) {
 
 TEST_F(GameFlow, IdleTwiceInARowRunsTheIdleSubscribersOnce) {
   MakeManager();
-  Watch(GameManager::OnGameHidleEvent, "idle");
+  Watch(GameManager::OnGameHidleEvent(), "idle");
   GameManager::RaiseNewGame();
   GameManager::RaiseGameHidle();
   GameManager::RaiseGameHidle();
@@ -73,9 +73,9 @@ TEST_F(GameFlow, IdleTwiceInARowRunsTheIdleSubscribersOnce) {
 TEST_F(GameFlow, NewGameIsAcceptedInAnyState) {
   MakeManager();
   for (GameState from : {GameState::HIDLE, GameState::PLAY, GameState::GAME_OVER}) {
-    GameManager::State = from;
+    GameManager::State() = from;
     GameManager::RaiseNewGame();
-    EXPECT_EQ(GameManager::State, GameState::PLAY) << game::ToString(from);
+    EXPECT_EQ(GameManager::State(), GameState::PLAY) << game::ToString(from);
   }
 }
 
@@ -95,13 +95,13 @@ TEST_F(GameFlow, ResumeWithTheCountdownWaitsForItOnlyDuringABattle) {
   countdown.SetActive(false);
   manager.UiResumeTimer = &countdown;
   for (GameState state : {GameState::GAME_OVER, GameState::HIDLE}) {
-    GameManager::State = state;
+    GameManager::State() = state;
     manager.PauseGame();
     manager.ResumeGame(true);
     EXPECT_EQ(w.world.time().timeScale, 1.0f) << game::ToString(state);
     EXPECT_FALSE(countdown.ActiveSelf());
   }
-  GameManager::State = GameState::PLAY;
+  GameManager::State() = GameState::PLAY;
   manager.PauseGame();
   manager.ResumeGame(false);
   EXPECT_EQ(w.world.time().timeScale, 1.0f);
@@ -126,16 +126,16 @@ TEST_F(GameFlow, ResumeWithoutAnAuthoredCountdownResumesAtOnceAndSaysSo) {
 
 TEST_F(GameFlow, ADestroyedManagerTakesTheEventListsWithItButNotTheState) {
   GameManager& manager = MakeManager();
-  Watch(GameManager::OnNewGameEvent, "old");
+  Watch(GameManager::OnNewGameEvent(), "old");
   GameManager::RaiseNewGame();
   w.world.Destroy(manager.gameObject());
   w.Step();
-  EXPECT_EQ(GameManager::OnNewGameEvent.Count(), 0u);
-  EXPECT_EQ(GameManager::State, GameState::PLAY);
+  EXPECT_EQ(GameManager::OnNewGameEvent().Count(), 0u);
+  EXPECT_EQ(GameManager::State(), GameState::PLAY);
   GameManager& second = MakeManager();
   EXPECT_EQ(GameManager::Instance(), &second);
   seen.clear();
-  Watch(GameManager::OnGameOverEvent, "new");
+  Watch(GameManager::OnGameOverEvent(), "new");
   GameManager::RaiseGameOver();
   EXPECT_EQ(seen, std::vector<std::string>{"new:GAME_OVER"}) << "only the new manager's handler ran first";
 }

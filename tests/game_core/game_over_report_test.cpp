@@ -37,11 +37,11 @@ TEST(GameOverReport, TalliesAreTruncatedTowardZero) {
 
 TEST(GameOverReport, TheManagerSendsFiveTextsOncePerBattle) {
   gametest::GameTestWorld w;
-  game::GameManager::Hooks.currentMissionIndex = [] { return 12; };
-  game::GameManager::Hooks.score = [] { return 99.9; };
-  game::GameManager::Hooks.goldsWin = [] { return 40.5; };
-  game::GameManager::Hooks.experienceWin = [] { return 7.0; };
-  game::GameManager::Hooks.playedSeconds = [] { return 3725.4; };
+  game::GameManager::Hooks().currentMissionIndex = [] { return 12; };
+  game::GameManager::Hooks().score = [] { return 99.9; };
+  game::GameManager::Hooks().goldsWin = [] { return 40.5; };
+  game::GameManager::Hooks().experienceWin = [] { return 7.0; };
+  game::GameManager::Hooks().playedSeconds = [] { return 3725.4; };
   engine::GameObject& object = w.Dormant("GameManager");
   object.AddComponent<game::GameManager>();
   object.SetActive(true);

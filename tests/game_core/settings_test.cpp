@@ -6,7 +6,7 @@
 
 #include "engine/effects/light.h"
 #include "game/core/game_settings.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "tests/game_support/game_test_world.h"
 
 using game::GameSettings;
@@ -29,7 +29,7 @@ class Settings : public testing::Test {
 TEST_F(Settings, LifeBarIsOnWithNoSavedEntryAndIsSavedAsOneOrZero) {
   EXPECT_TRUE(GameSettings::LifeBar());
   std::vector<bool> told;
-  GameSettings::OnLifeBarChangeEvent.Subscribe([&](bool on) { told.push_back(on); });
+  GameSettings::OnLifeBarChangeEvent().Subscribe([&](bool on) { told.push_back(on); });
   GameSettings::SetLifeBar(false);
   EXPECT_EQ(w.test.services.plainPrefs->GetInt("LifeBar", -1), 0);
   EXPECT_FALSE(GameSettings::LifeBar());
@@ -50,7 +50,7 @@ TEST_F(Settings, ShadowOffSwitchesEveryLightAndTellsSubscribersAfterSaving) {
   GameSettings& settings = MakeSettings();
   EXPECT_TRUE(GameSettings::Shadow()) << "on when never saved";
   std::vector<bool> savedWhenTold;
-  GameSettings::OnShadowChangeEvent.Subscribe(
+  GameSettings::OnShadowChangeEvent().Subscribe(
       [&](bool) { savedWhenTold.push_back(game::VellPlayerPrefs::GetShadowEnabled()); });
   GameSettings::SetShadow(false);
   EXPECT_EQ(light.shadows, engine::LightShadows::None);
@@ -71,7 +71,7 @@ TEST_F(Settings, TheSavedShadowPreferenceReachesLightsMadeAfterTheSettingsByThei
 
 TEST_F(Settings, LifeBarChangesReachTheGuardsThroughTheDefendersHook) {
   std::vector<bool> guards;
-  GameSettings::Hooks.setGuardsLifeBar = [&](bool on) { guards.push_back(on); };
+  GameSettings::Hooks().setGuardsLifeBar = [&](bool on) { guards.push_back(on); };
   MakeSettings();
   GameSettings::SetLifeBar(false);
   EXPECT_EQ(guards, std::vector<bool>{false});
@@ -91,8 +91,8 @@ TEST_F(Settings, DestroyingTheSettingsEmptiesBothEventsButKeepsTheCaches) {
   GameSettings::SetShadow(false);
   w.world.Destroy(settings.gameObject());
   w.Step();
-  EXPECT_EQ(GameSettings::OnShadowChangeEvent.Count(), 0u);
-  EXPECT_EQ(GameSettings::OnLifeBarChangeEvent.Count(), 0u);
+  EXPECT_EQ(GameSettings::OnShadowChangeEvent().Count(), 0u);
+  EXPECT_EQ(GameSettings::OnLifeBarChangeEvent().Count(), 0u);
   EXPECT_FALSE(GameSettings::Shadow());
 }
 

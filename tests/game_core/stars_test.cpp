@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/core/game_manager.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "tests/game_support/game_test_world.h"
 
 using game::BackGroundMusicType;
@@ -20,15 +20,15 @@ namespace {
 class Stars : public testing::Test {
  protected:
   void SetUp() override {
-    GameManager::Hooks.guardLife = [this](const engine::GameObject& g) { return life[&g]; };
-    GameManager::Hooks.watchGuardDeath = [this](engine::GameObject& g, std::function<void()> onDie) {
+    GameManager::Hooks().guardLife = [this](const engine::GameObject& g) { return life[&g]; };
+    GameManager::Hooks().watchGuardDeath = [this](engine::GameObject& g, std::function<void()> onDie) {
       return dieEvents[&g].Listen([onDie = std::move(onDie)] { onDie(); });
     };
-    GameManager::Hooks.isKingAlive = [this] { return kingAlive; };
-    GameManager::Hooks.currentMissionIndex = [this] { return mission; };
-    GameManager::Hooks.isSuccess = [this] { return success; };
-    GameManager::Hooks.lostStar = [this](int stars) { displayed.push_back(stars); };
-    GameManager::Hooks.changeBackGroundMusic = [this](BackGroundMusicType t) { music.push_back(t); };
+    GameManager::Hooks().isKingAlive = [this] { return kingAlive; };
+    GameManager::Hooks().currentMissionIndex = [this] { return mission; };
+    GameManager::Hooks().isSuccess = [this] { return success; };
+    GameManager::Hooks().lostStar = [this](int stars) { displayed.push_back(stars); };
+    GameManager::Hooks().changeBackGroundMusic = [this](BackGroundMusicType t) { music.push_back(t); };
     engine::GameObject& object = w.Dormant("GameManager");
     manager = &object.AddComponent<GameManager>();
     for (auto* rank : {&manager->GuardsStage1, &manager->GuardsStage2, &manager->GuardsStage3})

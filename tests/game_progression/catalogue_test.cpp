@@ -13,6 +13,7 @@
 #include "app/common/game_host.h"
 #include "engine/core/content_error.h"
 #include "engine/core/content_library.h"
+#include "engine/ui/sprite_catalogue.h"
 #include "progression_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -113,6 +114,12 @@ TEST_P(RefusedItem, NamesTheFileTheItemAndTheField) {
   const testsupport::TempFolder folder(GetParam().name);
   const std::filesystem::path root = folder.Path("content");
   folder.Write("content/assets/Items/Broken.json", GetParam().json);
+  // Icons are sprites of the catalogue: "p" is one.
+  folder.Write("content/sprites/sprites.json", R"({"sprites": [{"name": "p", "file": "p.svg", "size": [8, 8]}]})");
+  folder.Write("content/sprites/p.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>");
+  // The current catalogue must outlive the test.
+  static engine::SpriteCatalogue& sprites = *new engine::SpriteCatalogue();
+  sprites.Load(root);
   engine::ContentLibrary content;
   try {
     content.Load(root);
@@ -130,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadItem{"NoIcon", R"({"type": "PotionMultiplierItem", "MultiplierType": "GOLD", "MultiplierPercent": 5})", "Icon"},
         BadItem{"EmptyIcon", R"({"type": "PotionMultiplierItem", "Icon": "", "MultiplierType": "GOLD", "MultiplierPercent": 5})", "Icon"},
+        BadItem{"IconOfNoSprite", R"({"type": "PotionMultiplierItem", "Icon": "q", "MultiplierType": "GOLD", "MultiplierPercent": 5})", "Icon: no sprite named 'q'"},
         BadItem{"NoType", R"({"type": "PotionMultiplierItem", "Icon": "p", "MultiplierPercent": 5})", "MultiplierType"},
         BadItem{"UnknownType", R"({"type": "PotionMultiplierItem", "Icon": "p", "MultiplierType": "MANA", "MultiplierPercent": 5})", "MultiplierType"},
         BadItem{"CooldownBackwards", R"({"type": "PotionMultiplierItem", "Icon": "p", "MultiplierType": "COOLDOWN", "MultiplierPercent": -100})", "MultiplierPercent"},

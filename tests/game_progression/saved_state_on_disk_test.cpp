@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "platform/prefs/store_factory.h"
 #include "platform/services.h"
 

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <string>
 
-#include "game/progression/ole_automation_date.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/ole_automation_date.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "platform/device/utc_time.h"
 #include "tests/game_support/game_test_world.h"
 

@@ -174,7 +174,7 @@ TEST_F(Audio, EachMusicTypeGetsItsTrack) {
   AudioManager& audio = MakeManager();
   std::vector<BackGroundMusicType> told;
   const engine::Subscription listening =
-      AudioManager::OnMusicChanged.Listen([&](BackGroundMusicType t) { told.push_back(t); });
+      AudioManager::OnMusicChanged().Listen([&](BackGroundMusicType t) { told.push_back(t); });
   audio.ChangeBackGroundMusic(BackGroundMusicType::Lost);
   FramesUntil([&] { return Music(audio).Clip() == audio.LostMusic; });
   EXPECT_EQ(Music(audio).Clip(), audio.LostMusic);

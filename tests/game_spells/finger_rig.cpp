@@ -29,16 +29,7 @@ void Fingers::Poll(const engine::Time&, engine::RawInputFrame& frame) {
   for (const auto& [id, at] : down_) frame.AddContact({id, at, true});
 }
 
-void ResetGesturesAndSpells() {
-  for (auto& recorder : game::GestureManager::GestureRecorders) recorder.reset();
-  game::GestureManager::OnOneFingerGestureEvent.Clear();
-  game::GestureManager::OnTwoFingersGestureEvent.Clear();
-  game::SpellsController::OnSpellActivatedEvent.Clear();
-  game::SpellsController::OnCastEvent.Clear();
-}
-
 GestureRig::GestureRig() {
-  ResetGesturesAndSpells();
   w.world.AddSystem(engine::FramePhase::Input, &input);
   input.MakeCurrent();
   engine::GameObject& settings = w.Dormant("GameSettings");
@@ -47,19 +38,16 @@ GestureRig::GestureRig() {
   engine::GameObject& gestures = w.Dormant("Gestures");
   gestures.AddComponent<game::GestureManager>();
   gestures.SetActive(true);
-  game::GestureManager::OnOneFingerGestureEvent.Subscribe([this](const game::GestureData& g) {
+  game::GestureManager::OnOneFingerGestureEvent().Subscribe([this](const game::GestureData& g) {
     seen.push_back({1, g, engine::Input::Current().TouchCount()});
   });
-  game::GestureManager::OnTwoFingersGestureEvent.Subscribe([this](const game::GestureData& g) {
+  game::GestureManager::OnTwoFingersGestureEvent().Subscribe([this](const game::GestureData& g) {
     seen.push_back({2, g, engine::Input::Current().TouchCount()});
   });
-  game::GameManager::State = game::GameState::PLAY;
+  game::GameManager::State() = game::GameState::PLAY;
 }
 
-GestureRig::~GestureRig() {
-  w.world.RemoveSystem(&input);
-  ResetGesturesAndSpells();
-}
+GestureRig::~GestureRig() { w.world.RemoveSystem(&input); }
 
 void GestureRig::Frame(int frames) { w.Step(frames, kFrame); }
 

@@ -41,9 +41,6 @@ class Fingers : public engine::InputSource {
   bool cancel_ = false;
 };
 
-// Resets the gestures' and spells' class-wide state (recorders, events), before and after.
-void ResetGesturesAndSpells();
-
 // A test world with fingers, a GameSettings (default thresholds) and a GestureManager, in PLAY.
 class GestureRig {
  public:

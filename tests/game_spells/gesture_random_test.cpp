@@ -110,7 +110,7 @@ TEST(GestureStreams, NeverPublishAGestureTheRulesForbid) {
       }
       if (chance(0.01)) {
         playing = !playing;
-        game::GameManager::State = playing ? game::GameState::PLAY : game::GameState::HIDLE;
+        game::GameManager::State() = playing ? game::GameState::PLAY : game::GameState::HIDLE;
       }
       if (chance(0.01)) rig.w.world.time().timeScale = rig.w.world.time().timeScale > 0 ? 0.0f : 1.0f;
 

@@ -64,10 +64,10 @@ TEST(Gestures, ATouchBegunOutsideTheBattleIsNotJudgedOnTheLastOnesStart) {
   GestureRig rig;
   rig.Stroke(0, {540, 1200}, {540, 400}, 0.2f);
   ASSERT_EQ(rig.seen.size(), 1u);
-  game::GameManager::State = game::GameState::HIDLE;
+  game::GameManager::State() = game::GameState::HIDLE;
   rig.fingers.Down(0, {100, 100});
   rig.Frame(3);
-  game::GameManager::State = game::GameState::PLAY;
+  game::GameManager::State() = game::GameState::PLAY;
   rig.fingers.Lift(0);
   rig.Frame();
   EXPECT_EQ(rig.seen.size(), 1u);
@@ -171,13 +171,13 @@ TEST(Gestures, APausedBattleStillRecognisesOnRealTime) {
 TEST(Gestures, NothingIsReadOutsideABattle) {
   for (game::GameState state : {game::GameState::HIDLE, game::GameState::GAME_OVER}) {
     GestureRig rig;
-    game::GameManager::State = state;
+    game::GameManager::State() = state;
     rig.Stroke(0, {540, 1200}, {540, 400}, 0.2f);
     rig.fingers.Down(0, {300, 700});
     rig.Frame(40);
     EXPECT_THAT(rig.seen, IsEmpty()) << game::ToString(state);
     // A touch begun outside the battle leaves no trace: lifting it in PLAY reports nothing.
-    game::GameManager::State = game::GameState::PLAY;
+    game::GameManager::State() = game::GameState::PLAY;
     rig.fingers.Lift(0);
     rig.Frame();
     EXPECT_THAT(rig.seen, IsEmpty()) << game::ToString(state);

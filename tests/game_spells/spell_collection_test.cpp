@@ -7,7 +7,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/content_error.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "game/spells/spell_catalogue_check.h"
 #include "game/spells/spell_stats.h"
 #include "tests/game_spells/spell_rig.h"

@@ -6,7 +6,8 @@
 #include <unistd.h>
 
 #include "engine/core/reflection.h"
-#include "game/progression/vell_player_prefs.h"
+#include "engine/ui/sprite_catalogue.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "game/gestures/register_gestures.h"
 #include "game/spells/register_spells.h"
 #include "game/spells/spell_class_builder.h"
@@ -33,6 +34,15 @@ SpellContent::SpellContent() {
   Write("scenes/scenes.json", R"({"scenes": []})");
 }
 
+namespace {
+
+engine::SpriteCatalogue& SpellIcons() {
+  static engine::SpriteCatalogue* icons = new engine::SpriteCatalogue();
+  return *icons;
+}
+
+}  // namespace
+
 SpellContent::~SpellContent() {
   std::error_code ignored;
   std::filesystem::remove_all(root_.parent_path(), ignored);
@@ -50,20 +60,24 @@ void SpellContent::Entity(const std::string& key, int collection, std::vector<fl
   for (size_t i = 0; i < cooldowns.size(); ++i)
     levels += fmt::format(R"({}{{"type": "CountingSpell", "Cooldown": {}, "Price": {}, "Strength": {}}})", i ? ", " : "",
                           cooldowns[i], i < prices.size() ? prices[i] : 100, i + 1);
+  if (!SpellIcons().Find("icon_" + key)) SpellIcons().Add({"icon_" + key, "icon.svg", {8, 8}, {}});
   Write("assets/Spells/" + key + ".json",
         fmt::format(R"({{"type": "SpellEntity", "Name": "{0} spell", "Key": "{0}", "Icon": "icon_{0}", "CollectionIndex": {1},
                        "MinLevelPlayer": {2}, "Levels": [{3}]}})",
                     key, collection, minLevel, levels));
 }
 
-void SpellContent::Load(engine::ContentLibrary& library) const { library.Load(root_); }
+void SpellContent::Load(engine::ContentLibrary& library) const {
+  SpellIcons().MakeCurrent();
+  library.Load(root_);
+}
 
 SpellRig::SpellRig(const SpellContent& content, const std::vector<std::string>& defaults, bool withPlayer,
                    std::optional<int> cooldownPercent) {
   RegisterSpellTestTypes();
   content.Load(library);
   if (withPlayer) AddPlayer(cooldownPercent);
-  game::SpellsController::OnCastEvent.Subscribe([this](const game::CastReport& c) { casts.push_back(c); });
+  game::SpellsController::OnCastEvent().Subscribe([this](const game::CastReport& c) { casts.push_back(c); });
 
   engine::GameObject& spells = w.Dormant("Spells");
   catalogue = &spells.AddComponent<game::SpellCollection>();

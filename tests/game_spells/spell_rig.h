@@ -61,7 +61,8 @@ class SpellContent {
   void Entity(const std::string& key, int collection, std::vector<float> cooldowns = {4, 3, 2},
               std::vector<int> prices = {100, 200, 300}, int minLevel = 1);
   void Write(const std::string& relativePath, const std::string& text) const;
-  // Loads the folder into `library`, which becomes the current one.
+  // Loads the folder into `library`, which becomes the current one, with a sprite catalogue holding
+  // the entities' icons (one for the whole test program: the current catalogue must outlive a test).
   void Load(engine::ContentLibrary& library) const;
   const std::filesystem::path& Root() const { return root_; }
 

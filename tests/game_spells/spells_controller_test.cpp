@@ -80,8 +80,8 @@ TEST_P(GestureBindings, CastTheirCollection) {
   NewGame();
   rig.Frame(300);
   const Binding& b = GetParam();
-  if (b.fingers == 1) game::GestureManager::OnOneFingerGestureEvent.Raise(b.gesture);
-  else game::GestureManager::OnTwoFingersGestureEvent.Raise(b.gesture);
+  if (b.fingers == 1) game::GestureManager::OnOneFingerGestureEvent().Raise(b.gesture);
+  else game::GestureManager::OnTwoFingersGestureEvent().Raise(b.gesture);
   for (int c = 0; c < 5; ++c) EXPECT_EQ(Casts(c), c == b.collection ? 1 : 0) << "collection " << c;
   EXPECT_EQ(rig.casts.size(), b.collection < 0 ? 0u : 1u);
 }
@@ -138,7 +138,7 @@ TEST(CastingSlots, CooldownsStandStillOutsideABattle) {
   content.Entity("Spell0", 0);
   SpellRig rig(content, {"Spell0"});
   game::GameManager::RaiseNewGame();
-  game::GameManager::State = game::GameState::GAME_OVER;
+  game::GameManager::State() = game::GameState::GAME_OVER;
   rig.Frame(600);
   EXPECT_FLOAT_EQ(rig.RankOf("Spell0", 1).Load, 4);
 }
@@ -147,7 +147,7 @@ TEST(CastingSlots, ACastBeforeAnyNewGameBuildsTheSpellsFirst) {
   SpellContent content;
   content.Entity("Spell0", 0, {0, 0, 0});
   SpellRig rig(content, {"Spell0"});
-  game::GestureManager::OnOneFingerGestureEvent.Raise(Of(GestureType::Tap));
+  game::GestureManager::OnOneFingerGestureEvent().Raise(Of(GestureType::Tap));
   EXPECT_EQ(rig.RankOf("Spell0", 1).casts, 1) << "built at once; a spell without cooldown is ready at once";
   ASSERT_EQ(rig.casts.size(), 1u);
 }
@@ -157,7 +157,7 @@ TEST(KillReports, TellTheListenersAndTapLightlyEvenForNoKill) {
   content.Entity("Spell0", 0);
   SpellRig rig(content, {"Spell0"});
   std::vector<std::pair<std::string, int>> told;
-  game::SpellsController::OnSpellActivatedEvent.Subscribe([&](const std::string& key, int kills) { told.emplace_back(key, kills); });
+  game::SpellsController::OnSpellActivatedEvent().Subscribe([&](const std::string& key, int kills) { told.emplace_back(key, kills); });
   rig.controller->TriggerKillEvent("SpellFallingStar", 0);
   rig.controller->TriggerKillEvent("SpellLightRay", 1);
   EXPECT_THAT(told, testing::ElementsAre(std::pair<std::string, int>{"SpellFallingStar", 0},

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "app/common/game_wiring.h"
-#include "tests/game_support/class_wide_state.h"
 #include "game/battlefield/invader_release.h"
 
 namespace battle::test {
@@ -33,12 +32,14 @@ void BattleTest::SetUpTestSuite() {
 
 void BattleTest::SetUp() {
   services_ = platform::MakeTestServices();
-  gametest::ResetClassWideState();
+  // The libraries, loaded once for the suite, serve this test's context too.
+  Runtime().MakeCurrent();
+  content().MakeCurrent();
   game::GamePlatform::Attach(services_.services);
   app::InstallGameHooks();
-  game::GameSettings::shadow = true;
-  game::GameSettings::lifeBar = true;
-  game::GameManager::State = game::GameState::PLAY;
+  game::GameSettings::shadow() = true;
+  game::GameSettings::lifeBar() = true;
+  game::GameManager::State() = game::GameState::PLAY;
   world_ = std::make_unique<engine::World>();
   world_->MakeCurrent();
   world_->SetSceneSource(&content());
@@ -48,7 +49,6 @@ void BattleTest::SetUp() {
 void BattleTest::TearDown() {
   Runtime().Detach(*world_);
   world_.reset();
-  gametest::ResetClassWideState();
   game::GamePlatform::Detach();
 }
 

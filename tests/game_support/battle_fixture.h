@@ -1,7 +1,8 @@
 #pragma once
 // What the battlefield tests share: the game's real content (templates, controllers, sounds) loaded
 // once, a world with the engine's services, in-memory platform services, and helpers to place
-// invaders, Guards and way-points and to run frames. The game state is set by each test.
+// invaders, Guards and way-points and to run frames. Each test plays in a context of its own; the game
+// state is set by each test.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/common/engine_runtime.h"
 #include "app/common/game_host.h"
 #include "engine/core/content_library.h"
+#include "engine/core/context.h"
 #include "engine/core/world.h"
 #include "game/battlefield/battlefield.h"
 #include "game/battlefield/close_combat_unit.h"
@@ -39,6 +41,8 @@ class BattleTest : public ::testing::Test {
   static engine::ContentLibrary& content();
 
  private:
+  engine::Context context_;
+  engine::ContextScope current_{context_};
   platform::TestServices services_;
   std::unique_ptr<engine::World> world_;
 };

@@ -5,7 +5,6 @@
 #include "engine/effects/register.h"
 #include "engine/particles/register.h"
 #include "game/core/register_core.h"
-#include "game/progression/register_progression.h"
 #include "game/core/game_platform.h"
 
 namespace gametest {
@@ -17,17 +16,15 @@ GameTestWorld::GameTestWorld() {
     engine::RegisterEffectTypes(registry);
     engine::RegisterAudioTypes(registry);
     game::RegisterCoreTypes(registry);
-    game::RegisterProgressionTypes(registry);
     return true;
   }();
   (void)registered;
   mixer.MakeCurrent();
   world.MakeCurrent();
-  ResetClassWideState();
   game::GamePlatform::Attach(test.services);
 }
 
-GameTestWorld::~GameTestWorld() { ResetClassWideState(); }
+GameTestWorld::~GameTestWorld() = default;
 
 engine::GameObject& GameTestWorld::Dormant(const std::string& name) {
   engine::GameObject& object = world.CreateObject(name);

@@ -30,7 +30,7 @@ class BossLifeTest : public ScreenTest {
     boss = &giant.AddComponent<Boss>();
     boss->currentLife = 100;
     giant.SetActive(true);
-    game::GameManager::State = game::GameState::PLAY;
+    game::GameManager::State() = game::GameState::PLAY;
   }
   float Fill() const { return fill->transform().localScale.x; }
 

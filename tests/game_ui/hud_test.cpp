@@ -2,11 +2,13 @@
 // refused cast.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/subscription.h"
+#include "engine/ui/composite_format.h"
 #include "engine/ui/image.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_settings.h"
@@ -130,7 +132,7 @@ class SpellSlotTest : public ScreenTest {
     fails_ = engine::Animator::AnyTriggerSet().Listen([this](const engine::Animator&, std::string_view name) {
       if (name == "t_fail") ++shakes;
     });
-    game::GameManager::State = game::GameState::PLAY;
+    game::GameManager::State() = game::GameState::PLAY;
     root.SetActive(true);
   }
   game::UiSpellSlot* slot = nullptr;
@@ -167,7 +169,12 @@ namespace screens_test {
 namespace {
 
 TEST_F(ProgressorTest, EveryTextTheScreensComposeIsInTheShippedTable) {
-  for (std::string_view key : game::kBattleTextKeys) EXPECT_TRUE(texts.Has(key)) << key;
+  // With the arguments the code gives each.
+  for (const auto& needs : {std::span<const engine::TextNeed>(game::kBattleTexts), std::span<const engine::TextNeed>(game::kQuestTexts)})
+    for (const engine::TextNeed& need : needs) {
+      EXPECT_TRUE(texts.Has(need.key)) << need.key;
+      EXPECT_EQ(engine::CompositeFormatFault(texts.Get(need.key), need.arguments), "") << need.key;
+    }
 }
 
 }  // namespace

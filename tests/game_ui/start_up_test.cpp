@@ -12,7 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "game/ui/battle/ui_sound_fx.h"
 #include "game/ui/menus/mission_number.h"
 #include "game/ui/menus/ui_starter.h"
@@ -99,7 +99,6 @@ TEST_F(StartUp, TheBarTakesTwoSecondsAtLeastAndNeverRunsAheadOfTheLoads) {
                         {"loads slower than the floor", 120, 120, 3.9f, 4.1f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    gametest::ResetClassWideState();
     TimedScenes scenes({{"Game", c.gameFrames}, {"Battle", c.battleFrames}});
     engine::Ref<game::UiTransitionScene> loading = &Loading(scenes);
     float t = 0, done = -1;

@@ -1,7 +1,8 @@
 // Dependencies point one way: app -> game -> engine, platform. Read from the sources' own #include
 // lines, followed through every header of the tree, so an include that reaches a forbidden one by a
 // detour counts as well: the engine never reaches the game, the platform or the executables; the
-// game never reaches the window, the graphics library or the stores' database.
+// game never reaches the window, the graphics library or the stores' database; inside the game, each
+// folder reaches only those beneath it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -101,11 +102,39 @@ TEST(IncludeLayering, TheGameNeverReachesTheWindowGraphicsOrDatabase) {
   EXPECT_TRUE(found.empty()) << Listed(found);
 }
 
+TEST(IncludeLayering, TheGamesOwnFoldersReachOnlyThoseBeneathThem) {
+  // From the bottom: the saved state, the game core, then the parts built on the core. Progression
+  // (items, the tally, quests) reads the loot record of the core, never the battlefield that credits it.
+  // On top the screens: the battle's, then the menus, which lead into a battle and borrow its panels.
+  struct Rule {
+    const char* folder;
+    const char* forbidden;
+  };
+  const Rule rules[] = {
+      {"game/saved_state", R"(game/(?!saved_state/).*)"},
+      {"game/core", R"(game/(?!core/|saved_state/).*)"},
+      {"game/services", R"(game/(battlefield|gestures|missions|progression|spells|ui)/.*)"},
+      {"game/gestures", R"(game/(battlefield|missions|progression|services|spells|ui)/.*)"},
+      {"game/progression", R"(game/(battlefield|gestures|missions|services|spells|ui)/.*)"},
+      {"game/battlefield", R"(game/(gestures|missions|progression|spells|ui)/.*)"},
+      {"game/missions", R"(game/(gestures|spells|ui)/.*)"},
+      {"game/spells", R"(game/(missions|ui)/.*)"},
+      {"game/ui/battle", R"(game/ui/(?!battle/).*)"},
+      {"game/ui/menus", R"(game/ui/(?!battle/|menus/).*)"},
+  };
+  for (const Rule& rule : rules) {
+    const auto found = Violations(rule.folder, std::regex(rule.forbidden));
+    EXPECT_TRUE(found.empty()) << rule.folder << ":\n" << Listed(found);
+  }
+}
+
 TEST(IncludeLayering, TheCheckSeesAnIncludeReachedByADetour) {
   // The game reaches the engine's headers; were the rule for the engine turned on the game's own
   // folder, it would have to find them. A check that finds nothing anywhere would prove nothing.
   EXPECT_FALSE(Violations("game", std::regex(R"(engine/.*)")).empty());
   EXPECT_FALSE(Violations("engine/backends", std::regex(R"(<SDL.*>)")).empty());
+  // The game's own rules see a folder above: the spells reach the battlefield.
+  EXPECT_FALSE(Violations("game/spells", std::regex(R"(game/(?!spells/|core/).*)")).empty());
 }
 
 }  // namespace

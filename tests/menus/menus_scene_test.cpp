@@ -11,7 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/missions/levels_manager.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "game/ui/menus/ui_level_row.h"
 #include "game/ui/menus/ui_levels_panel.h"
 #include "game/ui/menus/ui_hidle_panel.h"
@@ -26,7 +26,7 @@ class MenusScene : public battle::test::BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    game::GameManager::State = game::GameState::HIDLE;
+    game::GameManager::State() = game::GameState::HIDLE;
     engine::Canvas::SetScreen({{1080, 1920}, {{0, 0}, {1080, 1920}}});
   }
   // The Game scene as start-up loads it, with the saved progress as it stands.

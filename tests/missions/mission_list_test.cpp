@@ -17,8 +17,9 @@ TEST(MissionList, TheShippedMissionsAreNumberedFromOneAndGrowHarder) {
   // The controllers and sounds the templates name; kept to the end of the program, as the pool's
   // objects may refer to them.
   static auto* runtime = new app::EngineRuntime();
-  runtime->LoadLibraries(SKELVANE_SOURCE_DIR "/content");
   gametest::GameTestWorld env;
+  runtime->LoadLibraries(SKELVANE_SOURCE_DIR "/content");
+  runtime->MakeCurrent();
   engine::ContentLibrary content;
   content.Load(SKELVANE_SOURCE_DIR "/content");
   env.world.SetSceneSource(&content);

@@ -12,7 +12,7 @@
 #include "game/missions/register_missions.h"
 #include "game/progression/items/item_manager.h"
 #include "game/progression/player/player.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "tests/game_support/game_test_world.h"
 #include "tests/game_support/game_texts.h"
 
@@ -61,7 +61,7 @@ class MissionsTest : public ::testing::Test {
     missions->SetCurrentLevel(missions->FindLevel(index));
     GameManager::RaiseNewGame();
     env.Step(31 * 60);
-    ASSERT_EQ(GameManager::State, game::GameState::GAME_OVER);
+    ASSERT_EQ(GameManager::State(), game::GameState::GAME_OVER);
   }
   const std::vector<platform::HapticPattern>& Haptics() { return env.test.haptics->Played(); }
 
@@ -121,10 +121,10 @@ TEST_F(MissionsTest, AScoreMissionEndsOnTheFrameTheScoreIsReached) {
   missions->SetCurrentLevel(missions->FindLevel(9));
   GameManager::RaiseNewGame();
   env.Step(30);
-  EXPECT_EQ(GameManager::State, game::GameState::PLAY);
+  EXPECT_EQ(GameManager::State(), game::GameState::PLAY);
   player->Score = 500;
   env.Step(1);
-  EXPECT_EQ(GameManager::State, game::GameState::GAME_OVER);
+  EXPECT_EQ(GameManager::State(), game::GameState::GAME_OVER);
   EXPECT_TRUE(missions->IsSuccess);
 }
 
@@ -133,7 +133,7 @@ TEST_F(MissionsTest, AFailedMissionSavesNoStarsAndUnlocksNothing) {
   GameManager::RaiseNewGame();
   env.Step(10);
   missions->Failed();
-  EXPECT_EQ(GameManager::State, game::GameState::GAME_OVER);
+  EXPECT_EQ(GameManager::State(), game::GameState::GAME_OVER);
   EXPECT_FALSE(missions->IsSuccess);
   EXPECT_EQ(Haptics().back(), platform::HapticPattern::Failure);
   EXPECT_EQ(GameManager::GetStars("2"), 0);
@@ -145,8 +145,8 @@ TEST_F(MissionsTest, SurvivalIsNeverJudged) {
   missions->SetCurrentLevelNull();
   GameManager::RaiseNewGame();
   env.Step(60 * 60);
-  EXPECT_EQ(GameManager::State, game::GameState::PLAY);
-  EXPECT_FALSE(GameManager::Hooks.currentMissionIndex());
+  EXPECT_EQ(GameManager::State(), game::GameState::PLAY);
+  EXPECT_FALSE(GameManager::Hooks().currentMissionIndex());
 }
 
 }  // namespace

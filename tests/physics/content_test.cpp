@@ -119,5 +119,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "expected a list of layer numbers"}),
     [](const ::testing::TestParamInfo<BadValue>& info) { return std::string(info.param.name); });
 
+// A refusal quotes the start of a bad value, never all of it.
+TEST_F(PhysicsContent, ALongBadValueIsQuotedInPart) {
+  Template("Bad", R"({"components": [{"type": "AreaProbe", "layers": [")" + std::string(5000, 'x') + R"("]}]})");
+  try {
+    library.Load(root);
+    FAIL() << "loaded";
+  } catch (const ContentError& e) {
+    const std::string message = e.what();
+    EXPECT_LT(message.size(), 300u) << message.substr(0, 300);
+    EXPECT_NE(message.find("[0]: expected a layer number from 0 to 31, got \"xxx"), std::string::npos) << message.substr(0, 300);
+    EXPECT_NE(message.find("..."), std::string::npos) << message.substr(0, 300);
+  }
+}
+
 }  // namespace
 }  // namespace physics_test

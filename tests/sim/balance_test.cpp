@@ -48,4 +48,25 @@ TEST(Balance, TheBotOutlastsTheIdlePlayerInSurvival) {
   EXPECT_GT(bot.summary["kills"].get<int>(), 5 * idle.summary["kills"].get<int>());
 }
 
+// The bot makes its gestures from the scene's thresholds, not from figures of its own: with a swipe
+// asked to travel twice as far and a press to be held twice as long, it still casts each collection.
+TEST(Balance, TheBotCastsEveryCollectionWhateverTheScenesGestureThresholds) {
+  testsupport::ContentCopy content;
+  content.Edit("scenes/Game.json", [](Json& scene) {
+    for (Json& object : scene["objects"])
+      for (Json& component : object["components"])
+        if (component["type"] == "GameSettings") {
+          component["Gesture"]["MinDistanceForSwipe"] = 600;
+          component["Gesture"]["MinDurationForStationnary"] = 1.0;
+        }
+  });
+  const testsupport::SimOutput bot = testsupport::RunSim(
+      {{"--mission", "1", "--unlock-all", "--player", "bot", "--seed", "1", "--max-seconds", "300"}, content.Path()});
+  ASSERT_EQ(bot.exitCode, 0) << bot.err;
+  std::vector<bool> cast(4, false);
+  for (const Json& c : bot.Events("cast"))
+    if (c["collection"].get<int>() < 4) cast[c["collection"].get<size_t>()] = true;
+  for (size_t collection = 0; collection < cast.size(); ++collection) EXPECT_TRUE(cast[collection]) << "collection " << collection;
+}
+
 }  // namespace

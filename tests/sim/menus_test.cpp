@@ -4,6 +4,8 @@
 // and drunk in the battle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -280,6 +282,9 @@ TEST(Menus, MissionOneFromTheMenusToTheUnlockOfMissionTwoAndBackToTheMainMenu) {
   EXPECT_FALSE(ui.IsShown("Canvas/LevelsPanel"));
   std::vector<std::string> in = PanelsIn(home);
   std::erase(in, "Canvas/PlayerPanel");
+  // The screens only: the main menu's badges and alerts (a gift ready, a quest reward waiting) come in
+  // with it.
+  std::erase_if(in, [](const std::string& path) { return std::count(path.begin(), path.end(), '/') > 1; });
   const std::vector<std::string> tail(in.end() - 3, in.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"Canvas/PreOnGamePanel", "Canvas/LevelsPanel", "Canvas/HidlePanel"}));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -68,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"ScreenTooSmall", {"--screen", "10x10"}, "--screen: expected WIDTHxHEIGHT in pixels, e.g. 1080x1920, got \"10x10\""},
         FlagCase{"ScreenWithoutHeight", {"--screen", "1080x"}, "--screen: expected WIDTHxHEIGHT in pixels, e.g. 1080x1920, got \"1080x\""},
         FlagCase{"ScreenInWords", {"--screen", "1080by1920"}, "--screen: expected WIDTHxHEIGHT in pixels, e.g. 1080x1920, got \"1080by1920\""},
+        FlagCase{"NowPastTheYear9999", {"--now", "253402300800"}, "--now: expected seconds since 1970-01-01T00:00:00Z from 0 to 253402300799, got \"253402300800\""},
+        FlagCase{"NowNeitherDateNorSeconds", {"--now", "tomorrow"}, "(or whole seconds since 1970-01-01T00:00:00Z)"},
         FlagCase{"RankAboveThree", {"--rank", "SpellBolt=4"}, "--rank: expected SPELL=RANK with a rank from 0 to 3, got \"SpellBolt=4\""},
         FlagCase{"RankWithoutSpell", {"--rank", "=2"}, "--rank: expected SPELL=RANK with a rank from 0 to 3, got \"=2\""},
         FlagCase{"RankWithoutRank", {"--rank", "SpellBolt"}, "--rank: expected SPELL=RANK with a rank from 0 to 3, got \"SpellBolt\""}),
@@ -239,5 +242,67 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"WayPointLeadingToNothing", Scene(R"([{"name": "W", "components": [{"type": "WayPoint", "_nextWayPoints": [null]}]}])"),
                     "content/scenes/Keep.json: W: WayPoint._nextWayPoints: [0]: leads to nothing"}),
     [](const ::testing::TestParamInfo<ContentCase>& info) { return std::string(info.param.name); });
+
+// The texts the battle's screens compose are held against the table once the scenes have loaded: a
+// missing one, or one with a placeholder the code gives no argument for, ends the run before the
+// first frame is shown, naming the file and the key.
+TEST(RefusedContent, TheBattlesTextsAreCheckedAtLoad) {
+  struct Case {
+    const char* key;
+    std::optional<std::string> text;  // none: the key is removed
+    std::string message;              // after "bad content: "
+  };
+  for (const Case& c :
+       {Case{"LevelFormat", std::nullopt, "texts: LevelFormat: no text of this key; the battle's screens need it"},
+        Case{"QuestKill", std::nullopt, "texts: QuestKill: no text of this key; the mission quests need it"},
+        Case{"ClockFormat", "{0:00}:{2:00}",
+             "texts/battle.json: ClockFormat: \"{0:00}:{2:00}\": {2:00} names no argument; the text is given 2, {0} to {1}"}}) {
+    testsupport::ContentCopy content;
+    content.Edit("texts/battle.json", [&c](testsupport::Json& texts) {
+      if (c.text)
+        texts[c.key] = *c.text;
+      else
+        texts.erase(c.key);
+    });
+    TempFolder save;
+    const testsupport::SimOutput r =
+        RunSimWith({"--save-dir", save.Path("save"), "--content", content.Path(), "--mission", "1", "--max-seconds", "1"});
+    EXPECT_EQ(r.exitCode, kBadContent) << r.err;
+    EXPECT_NE(r.err.find("skelvane-sim: bad content: " + c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+// So are the menus' own: the main menu, the mission list, the quests screen and the daily gift.
+TEST(RefusedContent, TheMenusTextsAreCheckedAtLoad) {
+  struct Case {
+    const char* file;
+    const char* key;
+    std::optional<std::string> text;  // none: the key is removed
+    std::string message;              // after "bad content: "
+  };
+  for (const Case& c :
+       {Case{"texts/menus.json", "MissionTitle", std::nullopt, "texts: MissionTitle: no text of this key; the menus need it"},
+        Case{"texts/quests.json", "QuestDurationHours", std::nullopt,
+             "texts: QuestDurationHours: no text of this key; the continuous quests need it"},
+        Case{"texts/quests.json", "QuestRewardFormat", "X{1}",
+             "texts/quests.json: QuestRewardFormat: \"X{1}\": {1} names no argument; the text is given one, {0}"},
+        Case{"texts/daily_gift.json", "GiftTapToOpen", std::nullopt,
+             "texts: GiftTapToOpen: no text of this key; the gift's button and panel need it"}}) {
+    testsupport::ContentCopy content;
+    content.Edit(c.file, [&c](testsupport::Json& texts) {
+      if (c.text)
+        texts[c.key] = *c.text;
+      else
+        texts.erase(c.key);
+    });
+    TempFolder save;
+    const testsupport::SimOutput r =
+        RunSimWith({"--save-dir", save.Path("save"), "--content", content.Path(), "--mission", "1", "--max-seconds", "1"});
+    EXPECT_EQ(r.exitCode, kBadContent) << c.key << ": " << r.err;
+    EXPECT_NE(r.err.find("skelvane-sim: bad content: " + c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
 
 }  // namespace

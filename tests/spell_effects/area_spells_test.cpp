@@ -240,8 +240,8 @@ TEST_F(SpellField, ASnowStormSlowsForItsDurationAndSnowsForTenSecondsLess) {
   spell.Duration = 15;
   spell.Cooldown = 20;
   spell.Activate(GestureAt({0, 1, 0}));
-  ASSERT_EQ(game::GlobalModifierManager::GlobalModifiers.size(), 1u);
-  auto* slow = dynamic_cast<game::SpeedGlobalModifier*>(game::GlobalModifierManager::GlobalModifiers[0].get());
+  ASSERT_EQ(game::GlobalModifierManager::GlobalModifiers().size(), 1u);
+  auto* slow = dynamic_cast<game::SpeedGlobalModifier*>(game::GlobalModifierManager::GlobalModifiers()[0].get());
   ASSERT_NE(slow, nullptr);
   EXPECT_FLOAT_EQ(slow->SpeedFactor, 0.3f);
   EXPECT_FLOAT_EQ(slow->Duration, 15);
@@ -252,7 +252,7 @@ TEST_F(SpellField, ASnowStormSlowsForItsDurationAndSnowsForTenSecondsLess) {
   RunSeconds(5.1f);
   EXPECT_FALSE(storm->ParticleSystem()->IsEmitting());
   RunSeconds(10);
-  EXPECT_TRUE(game::GlobalModifierManager::GlobalModifiers.empty()) << "the slow has worn off";
+  EXPECT_TRUE(game::GlobalModifierManager::GlobalModifiers().empty()) << "the slow has worn off";
 }
 
 TEST_F(SpellField, ALaterStormReusesAFinishedSlowInsteadOfMakingOne) {
@@ -260,13 +260,13 @@ TEST_F(SpellField, ALaterStormReusesAFinishedSlowInsteadOfMakingOne) {
   spell.SlowPercent = 50;
   spell.Duration = 1;
   spell.Activate(GestureAt({0, 1, 0}));
-  const game::GloablModifier* first = game::GlobalModifierManager::GlobalModifiers[0].get();
+  const game::GloablModifier* first = game::GlobalModifierManager::GlobalModifiers()[0].get();
   RunSeconds(1.5f);
-  ASSERT_TRUE(game::GlobalModifierManager::GlobalModifiers.empty());
+  ASSERT_TRUE(game::GlobalModifierManager::GlobalModifiers().empty());
   spell.Activate(GestureAt({0, 1, 0}));
-  EXPECT_EQ(game::GlobalModifierManager::GlobalModifiers[0].get(), first);
+  EXPECT_EQ(game::GlobalModifierManager::GlobalModifiers()[0].get(), first);
   spell.Activate(GestureAt({0, 1, 0}));
-  EXPECT_NE(game::GlobalModifierManager::GlobalModifiers[1].get(), first) << "one still running is never shared";
+  EXPECT_NE(game::GlobalModifierManager::GlobalModifiers()[1].get(), first) << "one still running is never shared";
 }
 
 }  // namespace

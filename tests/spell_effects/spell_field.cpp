@@ -31,7 +31,7 @@ void SpellField::SetUp() {
 
   world().CreateObject("Modifiers").AddComponent<game::GlobalModifierManager>();
   world().CreateObject("Spells").AddComponent<game::SpellsController>();
-  onReport_ = game::SpellsController::OnSpellActivatedEvent.Listen(
+  onReport_ = game::SpellsController::OnSpellActivatedEvent().Listen(
       [this](const std::string& spell, int kills) { reports.push_back({spell, kills}); });
 }
 

@@ -41,5 +41,27 @@ TEST(Formats, CompositesFillTheirPlaceholders) {
   EXPECT_EQ(FormatComposite("open {0", {int64_t{1}}), "open {0");
 }
 
+// The check a text composed by code gets at load: every placeholder names an argument the code gives.
+TEST(Formats, ACompositeIsCheckedAgainstTheArgumentsItIsGiven) {
+  struct Case {
+    const char* format;
+    size_t arguments;
+    const char* fault;  // empty: composable
+  };
+  for (const Case& c : {Case{"Level {0}", 1, ""}, Case{"{0:00}:{1:00}", 2, ""}, Case{"Level max", 0, ""},
+                        Case{"{{0}} is {0}", 1, ""}, Case{"only {1}", 2, ""},
+                        Case{"Level {1}", 1, "\"Level {1}\": {1} names no argument; the text is given one, {0}"},
+                        Case{"{0}/{2:D2}", 2, "\"{0}/{2:D2}\": {2:D2} names no argument; the text is given 2, {0} to {1}"},
+                        Case{"Level {0}", 0, "\"Level {0}\": {0} names no argument; the text is given none"},
+                        Case{"Level {x}", 1, "{x} names no argument"},
+                        Case{"Level {0", 1, "\"Level {0\": a \"{\" never closed"}}) {
+    const std::string fault = CompositeFormatFault(c.format, c.arguments);
+    if (std::string(c.fault).empty())
+      EXPECT_EQ(fault, "") << c.format;
+    else
+      EXPECT_NE(fault.find(c.fault), std::string::npos) << c.format << ": " << fault;
+  }
+}
+
 }  // namespace
 }  // namespace ui_test

@@ -1,6 +1,6 @@
 // The window's recording, read back as the simulator reads it: frame for frame, the engine receives
 // the same touches (finger, phase, position), the same keys, and the same steps and focus changes,
-// through a finger lifted within a frame, a lift the desktop only shows by no longer listing it, and
+// through a finger lifted within a frame, a lift the screen shows only by no longer listing the contact, and
 // touches taken away by the system and ignored until they lift.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 
 #include "app/common/recorded_game_lines.h"
 #include "app/window/game_recorder.h"
-#include "app/common/window_input_source.h"
+#include "app/common/touch_screen_input_source.h"
 #include "engine/input/input_script_parser.h"
 #include "engine/input/input_tracker.h"
 #include "engine/input/scripted_input.h"
@@ -35,7 +35,7 @@ std::string Describe(const Input& input) {
 }
 
 struct Played {
-  std::function<void(DesktopInput&)> events;
+  std::function<void(ScreenContacts&)> events;
   bool focusLost = false, focusGained = false;
 };
 
@@ -43,31 +43,31 @@ TEST(GameRecorder, TheRecordingGivesTheEngineTheSameInputFrameForFrame) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("skelvane-recording-" + std::to_string(::getpid()) + ".jsonl");
   const std::vector<Played> played = {
-      {[](DesktopInput& d) { d.Press(0, {100, 200}); }},
-      {[](DesktopInput& d) { d.Move(0, {110.5f, 230.25f}); }},
-      {[](DesktopInput& d) { d.Press(1, {600, 900}); }},
-      {[](DesktopInput& d) {
+      {[](ScreenContacts& d) { d.Press(0, {100, 200}); }},
+      {[](ScreenContacts& d) { d.Move(0, {110.5f, 230.25f}); }},
+      {[](ScreenContacts& d) { d.Press(1, {600, 900}); }},
+      {[](ScreenContacts& d) {
          d.Press(2, {50, 50});  // a tap within one frame
          d.Release(2, {50, 50});
        }},
-      {[](DesktopInput&) {}},
-      {[](DesktopInput& d) {
+      {[](ScreenContacts&) {}},
+      {[](ScreenContacts& d) {
          d.Release(0, {120, 240});
          d.backPressed = d.anyKeyPressed = true;
        }},
-      {[](DesktopInput& d) { d.Move(1, {620, 880}); }, true, false},
-      {[](DesktopInput& d) { d.CancelAll(); }},
-      {[](DesktopInput&) {}, false, true},
-      {[](DesktopInput& d) { d.Press(0, {300, 300}); }},
-      {[](DesktopInput& d) { d.Release(0, {300, 300}); }},
-      {[](DesktopInput&) {}},
+      {[](ScreenContacts& d) { d.Move(1, {620, 880}); }, true, false},
+      {[](ScreenContacts& d) { d.CancelAll(); }},
+      {[](ScreenContacts&) {}, false, true},
+      {[](ScreenContacts& d) { d.Press(0, {300, 300}); }},
+      {[](ScreenContacts& d) { d.Release(0, {300, 300}); }},
+      {[](ScreenContacts&) {}},
   };
   const float steps[] = {1 / 60.f, 0.021f, 0.014f, 1 / 60.f, 0.05f, 1 / 60.f, 0.3f, 1 / 60.f, 0.016f, 0.017f, 0.02f, 1 / 60.f};
 
   std::vector<std::string> window;
   {
-    DesktopInput desktop;
-    app::WindowInputSource source(desktop);
+    ScreenContacts contacts;
+    app::TouchScreenInputSource source(contacts);
     app::GameRecorder recorder;
     app::RecordingInputSource recording(source, recorder);
     std::string error;
@@ -78,8 +78,8 @@ TEST(GameRecorder, TheRecordingGivesTheEngineTheSameInputFrameForFrame) {
     for (size_t i = 0; i < played.size(); ++i) {
       recorder.BeginFrame(time.unscaledTime, {steps[i], played[i].focusLost, played[i].focusGained});
       time.Advance(steps[i]);
-      desktop.BeginFrame();
-      played[i].events(desktop);
+      contacts.BeginFrame();
+      played[i].events(contacts);
       RawInputFrame raw;
       recording.Poll(time, raw);
       tracker.Update(raw, time.realtimeSinceStartup, input);

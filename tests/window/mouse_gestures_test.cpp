@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/common/window_input_source.h"
+#include "app/common/touch_screen_input_source.h"
 #include "engine/backends/sdl/mouse_touch_emulation.h"
 #include "engine/input/input_tracker.h"
 #include "game/core/gesture_settings.h"
@@ -29,7 +29,7 @@ class MouseGestures : public ::testing::Test {
   }
   // One frame of 1/60 s: the desktop's events, then the recorders read the touches.
   void Frame(const std::function<void()>& events = [] {}) {
-    desktop.BeginFrame();
+    contacts.BeginFrame();
     events();
     engine::RawInputFrame raw;
     source.Poll(time, raw);
@@ -38,14 +38,14 @@ class MouseGestures : public ::testing::Test {
     for (auto& r : recorders) r.Update(input, now);
   }
   void Drag(Vec2 from, Vec2 to) {
-    Frame([&] { mouse.ButtonDown(from, desktop); });
-    for (int i = 1; i <= 10; ++i) Frame([&] { mouse.PointerMoved(from + (to - from) * (i / 10.0f), desktop); });
-    Frame([&] { mouse.ButtonUp(to, desktop); });
+    Frame([&] { mouse.ButtonDown(from, contacts); });
+    for (int i = 1; i <= 10; ++i) Frame([&] { mouse.PointerMoved(from + (to - from) * (i / 10.0f), contacts); });
+    Frame([&] { mouse.ButtonUp(to, contacts); });
   }
 
-  engine::DesktopInput desktop;
+  engine::ScreenContacts contacts;
   engine::MouseTouchEmulation mouse;
-  app::WindowInputSource source{desktop};
+  app::TouchScreenInputSource source{contacts};
   engine::InputTracker tracker;
   engine::Input input;
   engine::Time time;
@@ -57,21 +57,21 @@ class MouseGestures : public ::testing::Test {
 
 TEST_F(MouseGestures, ADragIsASwipeAClickATapAndALongPressAStationaryPress) {
   Drag({540, 1500}, {540, 700});
-  Frame([&] { mouse.ButtonDown({300, 300}, desktop); });
-  Frame([&] { mouse.ButtonUp({300, 300}, desktop); });
-  Frame([&] { mouse.ButtonDown({600, 600}, desktop); });
+  Frame([&] { mouse.ButtonDown({300, 300}, contacts); });
+  Frame([&] { mouse.ButtonUp({300, 300}, contacts); });
+  Frame([&] { mouse.ButtonDown({600, 600}, contacts); });
   for (int i = 0; i < 40; ++i) Frame();
-  Frame([&] { mouse.ButtonUp({600, 600}, desktop); });
+  Frame([&] { mouse.ButtonUp({600, 600}, contacts); });
   EXPECT_EQ(seen, (std::vector<std::string>{"1:Swipe:Down", "1:Tap:Up", "1:Stationary:Up"}));
 }
 
 TEST_F(MouseGestures, WithShiftTheDragIsTheSecondFingersSwipe) {
   Frame([&] {
-    mouse.PointerMoved({200, 1400}, desktop);
-    mouse.ShiftDown(desktop);
+    mouse.PointerMoved({200, 1400}, contacts);
+    mouse.ShiftDown(contacts);
   });
   Drag({800, 1400}, {800, 600});
-  Frame([&] { mouse.ShiftUp(desktop); });
+  Frame([&] { mouse.ShiftUp(contacts); });
   Frame();
   EXPECT_EQ(seen, (std::vector<std::string>{"2:Swipe:Down"}));
 }

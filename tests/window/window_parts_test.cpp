@@ -1,12 +1,13 @@
-// The window's parts that need no display: its flags, the bridge from desktop contacts to the
+// The window's parts that need no display: its flags, the bridge from the screen's contacts to the
 // engine's input frames, and the pause on focus loss.
 #include <gtest/gtest.h>
 
 #include "app/common/focus_pause.h"
-#include "app/common/window_input_source.h"
+#include "app/common/touch_screen_input_source.h"
 #include "app/window/window_options.h"
 #include "engine/core/world.h"
 #include "engine/input/input_tracker.h"
+#include "engine/input/scripted_input.h"
 
 namespace {
 
@@ -59,9 +60,9 @@ TEST(WindowOptions, RefusesBadValuesNamingTheFlag) {
 class WindowInput : public ::testing::Test {
  protected:
   // One frame: the desktop's events, then what the engine makes of them.
-  const Input& Frame(const std::function<void(DesktopInput&)>& events) {
-    desktop.BeginFrame();
-    events(desktop);
+  const Input& Frame(const std::function<void(ScreenContacts&)>& events) {
+    contacts.BeginFrame();
+    events(contacts);
     RawInputFrame raw;
     source.Poll(time, raw);
     now += 1.0 / 60;
@@ -69,8 +70,8 @@ class WindowInput : public ::testing::Test {
     return input;
   }
 
-  DesktopInput desktop;
-  app::WindowInputSource source{desktop};
+  ScreenContacts contacts;
+  app::TouchScreenInputSource source{contacts};
   InputTracker tracker;
   Input input;
   Time time;
@@ -78,13 +79,13 @@ class WindowInput : public ::testing::Test {
 };
 
 TEST_F(WindowInput, ATapWithinOneFrameBeginsAndEndsAndTheNextPressIsANewTouch) {
-  const Input& first = Frame([](DesktopInput& d) {
+  const Input& first = Frame([](ScreenContacts& d) {
     d.Press(0, {100, 200});
     d.Release(0, {100, 200});
   });
   ASSERT_EQ(first.TouchCount(), 1);
   EXPECT_EQ(first.GetTouch(0).phase, TouchPhase::Began);
-  const Input& second = Frame([](DesktopInput& d) { d.Press(0, {300, 400}); });
+  const Input& second = Frame([](ScreenContacts& d) { d.Press(0, {300, 400}); });
   // The tap's end is owed from the frame before; the new press is a touch of its own.
   ASSERT_EQ(second.TouchCount(), 2);
   EXPECT_EQ(second.GetTouch(0).phase, TouchPhase::Ended);
@@ -93,21 +94,48 @@ TEST_F(WindowInput, ATapWithinOneFrameBeginsAndEndsAndTheNextPressIsANewTouch) {
 }
 
 TEST_F(WindowInput, TwoFingersMoveAndFocusLossCancelsThem) {
-  Frame([](DesktopInput& d) {
+  Frame([](ScreenContacts& d) {
     d.Press(1, {500, 500});
     d.Press(0, {540, 900});
   });
-  const Input& moved = Frame([](DesktopInput& d) { d.Move(0, {540, 700}); });
+  const Input& moved = Frame([](ScreenContacts& d) { d.Move(0, {540, 700}); });
   ASSERT_EQ(moved.TouchCount(), 2);
   EXPECT_EQ(moved.GetTouch(0).phase, TouchPhase::Stationary);
   EXPECT_EQ(moved.GetTouch(1).phase, TouchPhase::Moved);
-  const Input& cancelled = Frame([](DesktopInput& d) { d.CancelAll(); });
+  const Input& cancelled = Frame([](ScreenContacts& d) { d.CancelAll(); });
   ASSERT_EQ(cancelled.TouchCount(), 2);
   EXPECT_EQ(cancelled.GetTouch(0).phase, TouchPhase::Canceled);
   EXPECT_EQ(cancelled.GetTouch(1).phase, TouchPhase::Canceled);
-  const Input& back = Frame([](DesktopInput& d) { d.backPressed = d.anyKeyPressed = true; });
+  const Input& back = Frame([](ScreenContacts& d) { d.backPressed = d.anyKeyPressed = true; });
   EXPECT_EQ(back.TouchCount(), 0);
   EXPECT_TRUE(back.BackKeyDown());
+}
+
+// A script's gesture held while a person presses too: two touches, neither taken for the other.
+TEST(WindowInputWithAScript, AScriptedGestureAndAScreenTouchAreTwoTouches) {
+  InputScript script;
+  ScriptGesture hold{ScriptGestureKind::Hold, 1, {100, 100}, {100, 100}, 1.0f, {}};
+  script.lines.push_back({0, 1, hold});
+  ScriptedInput scripted(std::move(script));
+  ScreenContacts contacts;
+  app::TouchScreenInputSource source(contacts, &scripted);
+  InputTracker tracker;
+  Input input;
+  Time time;
+  double now = 0;
+  for (int frame = 0; frame < 3; ++frame) {
+    contacts.BeginFrame();
+    if (frame == 1) contacts.Press(0, {800, 1500});
+    RawInputFrame raw;
+    source.Poll(time, raw);
+    time.unscaledTime = now += 1.0 / 60;
+    tracker.Update(raw, now, input);
+  }
+  ASSERT_EQ(input.TouchCount(), 2);
+  EXPECT_EQ(input.GetTouch(0).position, (Vec2{100, 100}));
+  EXPECT_EQ(input.GetTouch(1).position, (Vec2{800, 1500}));
+  EXPECT_NE(input.GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_NE(input.GetTouch(1).phase, TouchPhase::Ended);
 }
 
 TEST(FocusPause, PausesOnlyWhatItPausedAndResumesIt) {

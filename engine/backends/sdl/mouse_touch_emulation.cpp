@@ -2,12 +2,12 @@
 
 namespace engine {
 
-void MouseTouchEmulation::PointerMoved(Vec2 position, DesktopInput& input) {
+void MouseTouchEmulation::PointerMoved(Vec2 position, ScreenContacts& input) {
   pointer_ = position;
   if (button_) input.Move(kButtonFinger, position);
 }
 
-void MouseTouchEmulation::ButtonDown(Vec2 position, DesktopInput& input) {
+void MouseTouchEmulation::ButtonDown(Vec2 position, ScreenContacts& input) {
   pointer_ = position;
   button_ = true;
   if (shift_ && !anchorDown_) {
@@ -17,14 +17,14 @@ void MouseTouchEmulation::ButtonDown(Vec2 position, DesktopInput& input) {
   input.Press(kButtonFinger, position);
 }
 
-void MouseTouchEmulation::ButtonUp(Vec2 position, DesktopInput& input) {
+void MouseTouchEmulation::ButtonUp(Vec2 position, ScreenContacts& input) {
   pointer_ = position;
   if (!button_) return;
   button_ = false;
   input.Release(kButtonFinger, position);
 }
 
-void MouseTouchEmulation::ShiftDown(DesktopInput& input) {
+void MouseTouchEmulation::ShiftDown(ScreenContacts& input) {
   if (shift_) return;
   shift_ = true;
   anchor_ = pointer_;
@@ -34,7 +34,7 @@ void MouseTouchEmulation::ShiftDown(DesktopInput& input) {
   }
 }
 
-void MouseTouchEmulation::ShiftUp(DesktopInput& input) {
+void MouseTouchEmulation::ShiftUp(ScreenContacts& input) {
   if (!shift_) return;
   shift_ = false;
   if (anchorDown_) {

@@ -8,7 +8,7 @@
 // while the player moves the pointer to where the drag starts. Landing first in the contact order, it
 // leaves the moving finger as the second touch, the one a two-finger gesture is judged by. It lifts
 // when Shift is released.
-#include "engine/backends/touchscreen/desktop_input.h"
+#include "engine/backends/touchscreen/screen_contacts.h"
 #include "engine/math/math.h"
 
 namespace engine {
@@ -19,11 +19,11 @@ class MouseTouchEmulation {
   static constexpr int kShiftFinger = 1;
 
   // Positions in reference pixels.
-  void PointerMoved(Vec2 position, DesktopInput& input);
-  void ButtonDown(Vec2 position, DesktopInput& input);
-  void ButtonUp(Vec2 position, DesktopInput& input);
-  void ShiftDown(DesktopInput& input);
-  void ShiftUp(DesktopInput& input);
+  void PointerMoved(Vec2 position, ScreenContacts& input);
+  void ButtonDown(Vec2 position, ScreenContacts& input);
+  void ButtonUp(Vec2 position, ScreenContacts& input);
+  void ShiftDown(ScreenContacts& input);
+  void ShiftUp(ScreenContacts& input);
   // Forgets held buttons and keys, whose release will not be seen (the window lost focus).
   void Reset();
 

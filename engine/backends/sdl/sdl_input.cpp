@@ -14,7 +14,7 @@ Vec2 FingerPoint(const SDL_TouchFingerEvent& e, const ScreenMapping& screen) {
 
 }  // namespace
 
-bool SdlInput::Handle(const SDL_Event& event, const ScreenMapping& screen, DesktopInput& input) {
+bool SdlInput::Handle(const SDL_Event& event, const ScreenMapping& screen, ScreenContacts& input) {
   switch (event.type) {
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
@@ -56,7 +56,7 @@ bool SdlInput::Handle(const SDL_Event& event, const ScreenMapping& screen, Deskt
   }
 }
 
-void SdlInput::Cancel(DesktopInput& input) {
+void SdlInput::Cancel(ScreenContacts& input) {
   input.CancelAll();
   mouse_.Reset();
   fingers_.Reset();

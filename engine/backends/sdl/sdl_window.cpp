@@ -111,7 +111,7 @@ void SdlWindow::UpdateScreen() {
   screen_.Update(windowWidth, windowHeight, drawableWidth, drawableHeight, referenceSize_);
 }
 
-void SdlWindow::PollEvents(WindowEvents& events, DesktopInput& input) {
+void SdlWindow::PollEvents(WindowEvents& events, ScreenContacts& input) {
   events = {};
   input.BeginFrame();
   UpdateScreen();

@@ -4,7 +4,7 @@
 //
 // Owns: the window, the GL context (current on the thread that opened the window, for the window's
 // whole life), the letter-boxing of the reference screen into the window (screen_mapping.h) and the
-// translation of mouse, keyboard and touch-screen events into DesktopInput (sdl_input.h). F11 toggles
+// translation of mouse, keyboard and touch-screen events into ScreenContacts (sdl_input.h). F11 toggles
 // fullscreen and is not passed on as a key. Vertical synchronisation is off; the caller paces frames
 // with a FrameLimiter (frame_limiter.h). Without a size of its own the window takes the largest size of
 // the reference's shape that fits the screen's usable area.
@@ -20,7 +20,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/backends/touchscreen/desktop_input.h"
+#include "engine/backends/touchscreen/screen_contacts.h"
 #include "engine/backends/touchscreen/screen_mapping.h"
 #include "engine/backends/sdl/sdl_input.h"
 #include "engine/math/math.h"
@@ -50,7 +50,7 @@ class SdlWindow {
   ~SdlWindow();
 
   // Starts `input`'s frame and reads every pending event into `events` and `input`.
-  void PollEvents(WindowEvents& events, DesktopInput& input);
+  void PollEvents(WindowEvents& events, ScreenContacts& input);
   void Present();
   void ToggleFullscreen();
   // Whether Present waits for the vertical blank; off from Open. False (and a warning) if refused.

@@ -8,7 +8,7 @@ int TouchFingers::Find(int64_t deviceFinger) const {
   return -1;
 }
 
-void TouchFingers::Down(int64_t deviceFinger, Vec2 position, DesktopInput& input) {
+void TouchFingers::Down(int64_t deviceFinger, Vec2 position, ScreenContacts& input) {
   if (Find(deviceFinger) >= 0) return Move(deviceFinger, position, input);
   int id = 0;
   while (input.IsDown(id)) ++id;
@@ -16,12 +16,12 @@ void TouchFingers::Down(int64_t deviceFinger, Vec2 position, DesktopInput& input
   input.Press(id, position);
 }
 
-void TouchFingers::Move(int64_t deviceFinger, Vec2 position, DesktopInput& input) {
+void TouchFingers::Move(int64_t deviceFinger, Vec2 position, ScreenContacts& input) {
   int i = Find(deviceFinger);
   if (i >= 0) input.Move(fingers_[static_cast<size_t>(i)].id, position);
 }
 
-void TouchFingers::Up(int64_t deviceFinger, Vec2 position, DesktopInput& input) {
+void TouchFingers::Up(int64_t deviceFinger, Vec2 position, ScreenContacts& input) {
   int i = Find(deviceFinger);
   if (i < 0) return;
   input.Release(fingers_[static_cast<size_t>(i)].id, position);

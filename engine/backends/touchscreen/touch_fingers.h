@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/backends/touchscreen/desktop_input.h"
+#include "engine/backends/touchscreen/screen_contacts.h"
 
 namespace engine {
 
 class TouchFingers {
  public:
-  void Down(int64_t deviceFinger, Vec2 position, DesktopInput& input);
-  void Move(int64_t deviceFinger, Vec2 position, DesktopInput& input);
-  void Up(int64_t deviceFinger, Vec2 position, DesktopInput& input);
+  void Down(int64_t deviceFinger, Vec2 position, ScreenContacts& input);
+  void Move(int64_t deviceFinger, Vec2 position, ScreenContacts& input);
+  void Up(int64_t deviceFinger, Vec2 position, ScreenContacts& input);
   void Reset() { fingers_.clear(); }
 
  private:

@@ -64,7 +64,7 @@ void WebCanvas::UpdateSize() {
                  pixelHeight, screen_.ReferenceSize());
 }
 
-void WebCanvas::PollEvents(PageEvents& events, DesktopInput& input) {
+void WebCanvas::PollEvents(PageEvents& events, ScreenContacts& input) {
   if (resized_) {
     UpdateSize();
     resized_ = false;

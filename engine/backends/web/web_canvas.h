@@ -5,7 +5,7 @@
 //
 // Owns: the context (current for the page's whole life), the drawing buffer's size (the canvas's CSS
 // size times the device pixel ratio, followed on every resize), the fit of the reference screen into
-// it (screen_mapping.h) and the translation of touch events into DesktopInput (several fingers, ids
+// it (screen_mapping.h) and the translation of touch events into ScreenContacts (several fingers, ids
 // as phones give them, touch_fingers.h). Touches on the canvas are not passed on to the page, so the
 // browser neither scrolls nor zooms under the player's fingers.
 //
@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/touchscreen/desktop_input.h"
+#include "engine/backends/touchscreen/screen_contacts.h"
 #include "engine/backends/touchscreen/screen_mapping.h"
 #include "engine/backends/touchscreen/touch_fingers.h"
 #include "engine/math/math.h"
@@ -47,7 +47,7 @@ class WebCanvas {
   ~WebCanvas();
 
   // Starts `input`'s frame and applies every event queued since the last call.
-  void PollEvents(PageEvents& events, DesktopInput& input);
+  void PollEvents(PageEvents& events, ScreenContacts& input);
   const ScreenMapping& Screen() const { return screen_; }
   Vec2 ReferenceSize() const { return screen_.ReferenceSize(); }
 

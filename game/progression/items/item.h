@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/data_asset.h"
-#include "game/progression/potion_multiplier_type.h"
+#include "game/saved_state/potion_multiplier_type.h"
 
 namespace engine {
 class TypeRegistry;

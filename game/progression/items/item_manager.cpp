@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/core/game_manager.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 
 namespace game {
 namespace {
@@ -70,7 +70,7 @@ Item* ItemManager::GetRetentionReward() const {
 
 void ItemManager::OnCreate() {
   Singleton::OnCreate();
-  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { OnNewGame(); });
+  onNewGame_ = GameManager::OnNewGameEvent().Listen([this] { OnNewGame(); });
 }
 
 void ItemManager::OnNewGame() {

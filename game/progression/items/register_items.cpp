@@ -3,17 +3,20 @@
 #include <string>
 
 #include "engine/core/reflection.h"
+#include "engine/ui/sprite_catalogue.h"
 #include "game/progression/items/item_manager.h"
 
 namespace game {
 namespace {
 
-// An icon is a sprite's name: an item without one would show an empty tile.
+// An icon is a sprite of the catalogue: an item without one would show an empty tile.
 struct IconCodec final : engine::FieldTraits<std::string> {
   void Load(const nlohmann::json& v, void* f, engine::LoadContext& ctx) const override {
-    FieldTraits<std::string>::Load(v, f, ctx);
-    if (static_cast<const std::string*>(f)->empty()) throw engine::FieldError("expected a sprite name, got \"\"");
+    if (v.is_string() && v.get_ref<const std::string&>().empty()) throw engine::FieldError("expected a sprite name, got \"\"");
+    sprite.Load(v, f, ctx);
   }
+  std::string TypeName() const override { return sprite.TypeName(); }
+  engine::SpriteNameCodec sprite;
 };
 
 // Whole numbers within limits of their own.
@@ -30,6 +33,7 @@ struct IntRangeCodec final : engine::FieldTraits<int32_t> {
 };
 
 const IconCodec kIcon;
+const engine::SpriteNameCodec kSpriteName;
 const IntRangeCodec kAmount(1, 1'000'000'000, "the amount the item shows");
 // Below -100 a cooldown potion would make spells recharge backwards, and an experience potion take
 // experience away; a thousand percent is well past any potion the game means to sell.
@@ -48,8 +52,8 @@ void RegisterItemTypes(engine::TypeRegistry& registry) {
   registry.Component<ItemManager>("ItemManager")
       .Field("items", &ItemManager::items)
       .Field("RetentionRewardItems", &ItemManager::RetentionRewardItems)
-      .Field("ExpIcon", &ItemManager::ExpIcon)
-      .Field("GoldIcon", &ItemManager::GoldIcon);
+      .Field("ExpIcon", &ItemManager::ExpIcon, {.codec = &kSpriteName})
+      .Field("GoldIcon", &ItemManager::GoldIcon, {.codec = &kSpriteName});
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "game/core/game_manager.h"
 #include "game/progression/items/item_manager.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 
 namespace game {
 namespace {
@@ -26,14 +26,14 @@ void Player::OnCreate() {
   BestScore = static_cast<float>(VellPlayerPrefs::GetBestScore());
   Experience = VellPlayerLevel{};
   Experience.Load();
-  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { NewGame(); });
-  onGameOver_ = GameManager::OnGameOverEvent.Listen([this] { GameOver(); });
+  onNewGame_ = GameManager::OnNewGameEvent().Listen([this] { NewGame(); });
+  onGameOver_ = GameManager::OnGameOverEvent().Listen([this] { GameOver(); });
 }
 
 // ---- the kill credit --------------------------------------------------------------------------------
 
 void Player::AddScore(const Loot& loot) {
-  if (GameManager::State != GameState::PLAY) return;
+  if (GameManager::State() != GameState::PLAY) return;
   const Bonus bonus = CurrentBonus();
   LootCredit credit;
   credit.score = bonus.Score * static_cast<float>(loot.Score);
@@ -43,7 +43,7 @@ void Player::AddScore(const Loot& loot) {
   Score += credit.score;
   GoldsWin += credit.gold;
   ExperienceWin += credit.experience;
-  OnLootCredited.Raise(credit);
+  OnLootCredited().Raise(credit);
 }
 
 void Player::AddExperience(int exp) {

@@ -15,9 +15,10 @@
 // ===================================================================================================
 #include <optional>
 
+#include "engine/core/context.h"
 #include "engine/core/event.h"
 #include "engine/core/subscription.h"
-#include "game/battlefield/loot.h"
+#include "game/core/loot.h"
 #include "game/core/singleton.h"
 #include "game/progression/player/vell_player_level.h"
 #include "platform/obscured/obscured_value.h"
@@ -44,7 +45,7 @@ class Player : public Singleton<Player> {
     float experience = 0;
   };
   // Told of every credited kill, after the tally has grown.
-  static inline engine::Event<const LootCredit&> OnLootCredited;
+  static inline engine::InContext<engine::Event<const LootCredit&>> OnLootCredited;
 
   // ---- the running battle --------------------------------------------------------------------------
   platform::ObscuredFloat Score;

@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "game/core/game_manager.h"
 #include "game/progression/player/player.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "platform/prefs/preference_store.h"
 
 namespace game {
@@ -37,12 +37,12 @@ void StatsManager::SaveStats() const {
 void StatsManager::OnCreate() {
   Singleton::OnCreate();
   LoadStats();
-  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { NewGame(); });
-  onGameOver_ = GameManager::OnGameOverEvent.Listen([this] { GameOver(); });
+  onNewGame_ = GameManager::OnNewGameEvent().Listen([this] { NewGame(); });
+  onGameOver_ = GameManager::OnGameOverEvent().Listen([this] { GameOver(); });
 }
 
 void StatsManager::OnUpdate() {
-  if (GameManager::State == GameState::PLAY) PlayedTime += world().time().deltaTime;
+  if (GameManager::State() == GameState::PLAY) PlayedTime += world().time().deltaTime;
 }
 
 void StatsManager::NewGame() {

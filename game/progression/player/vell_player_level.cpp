@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/core/log.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "platform/prefs/preference_store.h"
 
 namespace game {

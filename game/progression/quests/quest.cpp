@@ -30,14 +30,18 @@ int Quest::PlayerKill() {
 
 // ---- the kinds --------------------------------------------------------------------------------------
 
+namespace {
+std::string QuestText(QuestTextKey key) { return engine::TextTable::Lookup(key.key()); }
+}  // namespace
+
 void ScoreQuest::Update(float) { SetSuccess(PlayerScore() >= static_cast<int>(Score)); }
 std::string ScoreQuest::Description() const {
-  return engine::FormatComposite(engine::TextTable::Lookup("QuestScore"), {int64_t{static_cast<int>(Score)}});
+  return engine::FormatComposite(QuestText("QuestScore"), {int64_t{static_cast<int>(Score)}});
 }
 
 void KillQuest::Update(float) { SetSuccess(PlayerKill() >= static_cast<int>(Kill)); }
 std::string KillQuest::Description() const {
-  return engine::FormatComposite(engine::TextTable::Lookup("QuestKill"), {int64_t{static_cast<int>(Kill)}});
+  return engine::FormatComposite(QuestText("QuestKill"), {int64_t{static_cast<int>(Kill)}});
 }
 
 void TimeQuest::Init() {
@@ -56,8 +60,8 @@ std::string TimeQuest::Description() const {
   const int64_t minutes = total / 60 % 60;
   const int64_t seconds = total % 60;
   if (static_cast<float>(Time) >= 60)
-    return engine::FormatComposite(engine::TextTable::Lookup("QuestSurviveMinutes"), {minutes, seconds});
-  return engine::FormatComposite(engine::TextTable::Lookup("QuestSurviveSeconds"), {seconds});
+    return engine::FormatComposite(QuestText("QuestSurviveMinutes"), {minutes, seconds});
+  return engine::FormatComposite(QuestText("QuestSurviveSeconds"), {seconds});
 }
 
 }  // namespace game

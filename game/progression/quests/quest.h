@@ -3,11 +3,19 @@
 // definition, initialises it at each new game and advances it every frame of the battle; the HUD and
 // the briefing show its description and progress through the progress views. No kind of quest fails
 // a mission by itself. Score and kills are the player's battle tally (Player).
+#include <array>
 #include <string>
 
+#include "engine/ui/text_table.h"
 #include "platform/obscured/obscured_value.h"
 
 namespace game {
+
+// The texts the quests describe themselves with, and the arguments each is given; the battle's
+// screens check them against the table once the scenes have loaded (battle_texts.h).
+inline constexpr std::array<engine::TextNeed, 4> kQuestTexts = {{
+    {"QuestScore", 1}, {"QuestKill", 1}, {"QuestSurviveMinutes", 2}, {"QuestSurviveSeconds", 1}}};
+using QuestTextKey = engine::ListedTextKey<kQuestTexts>;
 
 class ITimerQuest {
  public:

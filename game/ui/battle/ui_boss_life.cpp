@@ -8,7 +8,7 @@ namespace game {
 void UiBossLife::OnCreate() {
   // Hidden from the start whatever the content says: it exists only while a boss is on the field.
   UiPanel<UiBossLife>::OnCreate();
-  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { Clear(); });
+  onNewGame_ = GameManager::OnNewGameEvent().Listen([this] { Clear(); });
   gameObject().SetActive(false);
 }
 

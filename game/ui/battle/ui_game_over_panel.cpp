@@ -69,8 +69,8 @@ float FrameSeconds(engine::World& world) { return world.time().deltaTime; }
 
 void UiGameOverPanel::OnCreate() {
   UiPanel<UiGameOverPanel>::OnCreate();
-  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { NewGame(); });
-  onGameOver_ = GameManager::OnGameOverEvent.Listen([this] { GameOver(); });
+  onNewGame_ = GameManager::OnNewGameEvent().Listen([this] { NewGame(); });
+  onGameOver_ = GameManager::OnGameOverEvent().Listen([this] { GameOver(); });
 }
 
 void UiGameOverPanel::OnDestroy() {

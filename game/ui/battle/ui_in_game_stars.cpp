@@ -17,7 +17,7 @@ bool MissionRunning() {
 void UiInGameStars::OnCreate() {
   UiPanel<UiInGameStars>::OnCreate();
   Default();
-  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] {
+  onNewGame_ = GameManager::OnNewGameEvent().Listen([this] {
     if (MissionRunning()) {
       gameObject().SetActive(true);
       Default();
@@ -32,7 +32,7 @@ void UiInGameStars::Default() {
 }
 
 void UiInGameStars::LostStar(int star) {
-  if (GameManager::State != GameState::PLAY || !MissionRunning()) return;
+  if (GameManager::State() != GameState::PLAY || !MissionRunning()) return;
   gameObject().SetActive(true);
   if (engine::Animator* a = Animator()) {
     a->SetInteger("Star", star);

@@ -22,8 +22,8 @@ float GoldsWin() {
 
 void UiOnGamePanel::OnCreate() {
   UiPanel<UiOnGamePanel>::OnCreate();
-  onNewGame_ = GameManager::OnNewGameEvent.Listen([this] { NewGame(); });
-  onGameOver_ = GameManager::OnGameOverEvent.Listen([this] { GameOver(); });
+  onNewGame_ = GameManager::OnNewGameEvent().Listen([this] { NewGame(); });
+  onGameOver_ = GameManager::OnGameOverEvent().Listen([this] { GameOver(); });
 }
 
 std::string UiOnGamePanel::ScoreText(int shown) const {
@@ -76,7 +76,7 @@ void UiOnGamePanel::StartBattleRoutines() {
 }
 
 void UiOnGamePanel::OnUpdate() {
-  if (GameManager::State != GameState::PLAY) return;
+  if (GameManager::State() != GameState::PLAY) return;
   UpdatePlay();
   _goldProgressor.Target(GoldsWin());
 }
@@ -94,7 +94,7 @@ void UiOnGamePanel::UpdatePlay() {
 
 engine::Routine UiOnGamePanel::RefreshTimer() {
   timer = timerQuest ? timerQuest->GetTime() : 0;
-  while (GameManager::State == GameState::PLAY) {
+  while (GameManager::State() == GameState::PLAY) {
     const int minutes = static_cast<int>(std::floor(timer / 60));
     const int seconds = static_cast<int>(std::floor(timer - minutes * 60.0f));
     if (engine::Text* t = Timer.Get())

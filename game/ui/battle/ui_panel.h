@@ -14,6 +14,7 @@
 //
 // Owns: its animation controller reference. May call: the animator on its own object. Main thread only.
 // ===================================================================================================
+#include "engine/core/context.h"
 #include "engine/animation/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -48,20 +49,20 @@ template <typename T>
 class UiPanel : public UiPanelBase {
  public:
   static T* Instance() {
-    if (T* registered = instance.Get()) return registered;
+    if (T* registered = instance().Get()) return registered;
     engine::World* world = engine::World::Current();
-    instance = world ? world->FindFirst<T>() : nullptr;
-    return instance.Get();
+    instance() = world ? world->FindFirst<T>() : nullptr;
+    return instance().Get();
   }
 
   // A panel that overrides OnCreate runs this first.
   void OnCreate() override {
-    if (!instance) instance = this->world().template FindFirst<T>();
+    if (!instance()) instance() = this->world().template FindFirst<T>();
     if (StartHidden) this->gameObject().SetActive(false);
   }
 
  protected:
-  static inline engine::Ref<T> instance;
+  static inline engine::InContext<engine::Ref<T>> instance;
 };
 
 }  // namespace game

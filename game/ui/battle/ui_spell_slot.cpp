@@ -39,7 +39,7 @@ void UiSpellSlot::OnActivate() {
 }
 
 void UiSpellSlot::OnUpdate() {
-  if (GameManager::State != GameState::PLAY) return;
+  if (GameManager::State() != GameState::PLAY) return;
   SpellsController* controller = SpellsController::Instance();
   const Spell* spell = nullptr;
   if (controller && SpellCollectionIndex >= 0 && SpellCollectionIndex < SpellsController::kCollections)

@@ -7,7 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "game/core/extension.h"
 #include "game/progression/items/item_manager.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "game/services/audio_manager.h"
 
 namespace game {

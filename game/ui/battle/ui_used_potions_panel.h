@@ -18,7 +18,7 @@
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/text.h"
 #include "game/progression/items/item.h"
-#include "game/progression/potion_multiplier_type.h"
+#include "game/saved_state/potion_multiplier_type.h"
 
 namespace game {
 

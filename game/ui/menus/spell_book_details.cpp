@@ -42,7 +42,7 @@ void UiSpellPanel::InitStats() {
   if (!button) return;
   const bool highest = rank >= SpellEntity::kRanks;
   button->gameObject().SetActive(!highest);
-  if (!highest) label->SetText(SpellBookText(rank == 0 ? "SpellBookPurchase" : "SpellBookUpgrade"));
+  if (!highest) label->SetText(rank == 0 ? SpellBookText("SpellBookPurchase") : SpellBookText("SpellBookUpgrade"));
 }
 
 void UiSpellPanel::SetStats(engine::GameObject& block, const Spell& rank, bool isUnlock, bool isHidden) {

@@ -6,7 +6,7 @@
 
 namespace game {
 
-std::string SpellBookText(std::string_view key) { return engine::TextTable::Lookup(key); }
+std::string SpellBookText(SpellBookTextKey key) { return engine::TextTable::Lookup(key.key()); }
 
 std::string SpellBookPrice(int price) { return SpellBookPrice(Extension::ToScoreFormat(price)); }
 std::string SpellBookPrice(const std::string& amount) {

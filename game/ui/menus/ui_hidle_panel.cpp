@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_platform.h"
+#include "game/progression/quests/quests_manager.h"
 #include "game/spells/spell_collection.h"
 #include "game/ui/menus/ui_leaderboard_panel.h"
 #include "game/ui/menus/ui_rate_dialog.h"
@@ -68,9 +69,16 @@ void UiHidlePanel::RefreshAlertButtons() {
     }
     // Neither: both keep what they show.
   }
-  // The quest alert answers the continuous quests, which come with the quests screen.
-  if (engine::Animator* quest = QuestAlertButtonAnimator.Get(); quest && quest->gameObject().ActiveSelf())
-    quest->SetTrigger(GO_OUT);
+  // A quest reward waits: the alert comes; none: it goes out by its own animation, staying active.
+  if (engine::Animator* quest = QuestAlertButtonAnimator.Get()) {
+    const QuestsManager* quests = QuestsManager::Instance();
+    if (quests && quests->AnyReached()) {
+      Show(quest, true);
+      quest->SetTrigger(GO_IN);
+    } else if (quest->gameObject().ActiveSelf()) {
+      quest->SetTrigger(GO_OUT);
+    }
+  }
   if (platform::Services* services = Services("the rating request"); services && services->storeReview->CanRequest())
     if (engine::Animator* a = Animator()) a->SetTrigger(SHOW_RATING_BUTTON);
 }

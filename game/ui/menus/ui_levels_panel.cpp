@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_rect_occlusion.h"
 #include "game/core/game_settings.h"
 #include "game/missions/levels_manager.h"
+#include "game/progression/quests/quests_manager.h"
 #include "game/spells/spell_collection.h"
 #include "game/ui/battle/ui_player_panel.h"
 
@@ -135,8 +136,20 @@ void UiLevelsPanel::RefreshShurtcuts() {
     else
       shortcut->SetActive(false);
   }
-  // A quest reward waiting is told by the continuous quests, which come with the quests screen.
-  if (engine::GameObject* q = _questShurtCut.Get()) q->SetActive(false);
+  if (engine::GameObject* quest = _questShurtCut.Get()) {
+    const QuestsManager* quests = QuestsManager::Instance();
+    if (quests && quests->AnyReached()) {
+      quest->SetActive(true);
+      std::vector<engine::Animator*> animators;
+      quest->GetComponentsInChildren(animators, true);
+      if (!animators.empty()) {
+        animators.front()->gameObject().SetActive(true);
+        animators.front()->SetTrigger(UiPanelBase::GO_IN);
+      }
+    } else {
+      quest->SetActive(false);
+    }
+  }
 }
 
 }  // namespace game

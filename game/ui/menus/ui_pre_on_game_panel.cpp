@@ -6,7 +6,7 @@
 #include "game/core/game_manager.h"
 #include "game/missions/levels_manager.h"
 #include "game/progression/items/item_manager.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "game/ui/battle/ui_on_game_panel.h"
 #include "game/ui/battle/ui_reward_slot.h"
 #include "game/ui/menus/menu_texts.h"

@@ -1,7 +1,7 @@
 #include "game/ui/menus/ui_starter.h"
 
 #include "engine/ui/button.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "game/services/audio_manager.h"
 #include "game/ui/battle/ui_player_panel.h"
 #include "game/ui/battle/ui_sound_fx.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "game/core/game_platform.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "game/ui/menus/menu_texts.h"
 #include "platform/services.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/core/game_platform.h"
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
 #include "game/ui/menus/menu_texts.h"
 #include "game/ui/menus/ui_starter.h"
 #include "platform/services.h"

@@ -22,26 +22,28 @@ test('a tap and a two-finger swipe are the game\'s gestures where they were made
     const touch = await touches(page);
 
     // Down and up again before the next frame, as a quick tap comes at the low frame rate of a
-    // software-drawn page: a tap must be shorter than a quarter of a second.
+    // software-drawn page: a tap must be shorter than a quarter of a second. Both are sent at once,
+    // so that no frames pass between them while the test waits for the first to be taken.
     const tapAt = { x: 120, y: 300, id: 1 };
-    await touch.start([tapAt]);
-    await touch.end([]);
+    await Promise.all([touch.start([tapAt]), touch.end([])]);
     const tap = await waitForTrace(page, (e) => e.ev === 'gesture' && e.type === 'Tap');
     assert.equal(tap.fingers, 1);
     assertNear(tap.begin, await referenceOf(page, reference, tapAt), 'tap');
-    await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'running', null, { timeout: 5000 });
+    await page.waitForFunction(() => AL.currentCtx.audioCtx.state === 'running');
     await frames(page, 2);
     assert.ok(await page.evaluate(() => Object.values(AL.currentCtx.sources)[0].bufQueue.length > 0),
               'the game\'s sound is queued');
 
-    // One finger held low on the left, the second drawn up the right side.
+    // One finger held low on the left, the second drawn up the right side. A finger that stays put
+    // for half a second from its start is a hold, so the second one moves off in the frame after the
+    // one that took its start; then a move a frame.
     const held = { x: 60, y: 760, id: 2 };
     const from = { x: 300, y: 700, id: 3 };
     const to = { x: 300, y: 400, id: 3 };
     await touch.start([held]);
     await frames(page, 2);
     await touch.start([held, from]);
-    await frames(page, 2);
+    await frames(page, 1);
     for (let i = 1; i <= 5; ++i) {
       await touch.move([held, { ...from, y: from.y + (to.y - from.y) * i / 5 }]);
       await frames(page, 1);

@@ -26,13 +26,23 @@ export async function serve() {
   return { url: line.replace(/^serving /, ''), close: () => server.kill() };
 }
 
+// The last safety of every wait: each one ends on the game's own signals (its trace, its frames, a
+// state the page exposes), however slowly a loaded machine draws; this only turns a page that never
+// gives the signal into a failure that says so, well inside CTest's limit for the test.
+export const safety = 120000;
+
 // A fresh browser with its own storage, or one on `profile` (a folder), which keeps IndexedDB when
 // the browser is closed and started again.
 export async function launch(profile) {
-  if (profile) return chromium.launchPersistentContext(profile, { ...chromiumOptions, ...phone });
-  const browser = await chromium.launch(chromiumOptions);
-  const context = await browser.newContext(phone);
-  context.on('close', () => browser.close());
+  let context;
+  if (profile) {
+    context = await chromium.launchPersistentContext(profile, { ...chromiumOptions, ...phone });
+  } else {
+    const browser = await chromium.launch(chromiumOptions);
+    context = await browser.newContext(phone);
+    context.on('close', () => browser.close());
+  }
+  context.setDefaultTimeout(safety);
   return context;
 }
 
@@ -41,7 +51,7 @@ export async function openGame(context, server, args = ['--survival']) {
   const page = context.pages()[0] ?? (await context.newPage());
   page.on('pageerror', (e) => console.error('page error:', e.message));
   await page.goto(`${server.url}index.html?args=${encodeURIComponent([...args, '--trace', '-'].join(' '))}`);
-  await waitForTrace(page, (e) => e.ev === 'state' && e.state === 'PLAY', 60000);
+  await waitForTrace(page, (e) => e.ev === 'state' && e.state === 'PLAY');
   return page;
 }
 
@@ -54,15 +64,21 @@ export async function output(page) {
   return page.evaluate(() => Module.output.join('\n'));
 }
 
-// The first trace event `predicate` accepts, once it has come.
-export async function waitForTrace(page, predicate, timeout = 20000) {
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    const found = (await trace(page)).find(predicate);
+// The first trace event `predicate` accepts, once it has come: the page's output is read again
+// each time it has grown.
+export async function waitForTrace(page, predicate) {
+  const deadline = Date.now() + safety;
+  for (let seen = 0; ;) {
+    const lines = await page.evaluate((from) => Module.output.slice(from), seen);
+    seen += lines.length;
+    const found = lines.filter((l) => l.startsWith('{')).map((l) => JSON.parse(l)).find(predicate);
     if (found) return found;
-    if (Date.now() > deadline)
-      throw new Error(`no such trace event within ${timeout} ms; the page said:\n${(await output(page)).slice(-3000)}`);
-    await page.waitForTimeout(100);
+    try {
+      await page.waitForFunction((n) => Module.output.length > n, seen, { timeout: Math.max(1, deadline - Date.now()) });
+    } catch (e) {
+      if (e.name !== 'TimeoutError') throw e;
+      throw new Error(`no such trace event; the page said:\n${(await output(page)).slice(-3000)}`);
+    }
   }
 }
 

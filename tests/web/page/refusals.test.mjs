@@ -10,6 +10,8 @@ const cases = [
   ['--content=/tmp', /--content: the page keeps its saves in the browser and plays the content it was built with/],
   ['--dt 0.1', /--dt: the page steps by the real time of each frame/],
   ['--mission 99', /no such mission/],
+  // Known only once the content is read, and refused as the flags are.
+  ['--rank Frostbite=2', /--rank: no spell "Frostbite"/],
 ];
 
 test('flags the page cannot honour are refused on the page', async () => {
@@ -19,7 +21,7 @@ test('flags the page cannot honour are refused on the page', async () => {
     const page = await context.newPage();
     for (const [args, message] of cases) {
       await page.goto(`${server.url}index.html?args=${encodeURIComponent(args)}`);
-      await page.waitForFunction(() => Module.exitCode !== undefined, null, { timeout: 30000 });
+      await page.waitForFunction(() => Module.exitCode !== undefined);
       const [shown, status] = await page.evaluate(() => [document.getElementById('errors').textContent, Module.exitCode]);
       assert.equal(status, 2, args);
       assert.match(shown, message, args);

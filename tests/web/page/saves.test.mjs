@@ -13,7 +13,7 @@ const firstInstallWrite = (e) => e.ev === 'save' && e.store === 'obscured' && e.
 // Waits until everything the page has committed so far has been written back to IndexedDB: the
 // frame that committed it asked for the write-back before the trace could show the commit.
 async function writtenBack(page) {
-  await page.waitForFunction(() => Module.savesWrittenBack > 0 && !Module.savesPending, null, { timeout: 10000 });
+  await page.waitForFunction(() => Module.savesWrittenBack > 0 && !Module.savesPending);
 }
 
 test('a save written in one load is read after a reload and after a browser restart', async () => {

@@ -1,4 +1,4 @@
-#include "engine/backends/touchscreen/desktop_input.h"
+#include "engine/backends/touchscreen/screen_contacts.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@ using namespace engine;
 
 namespace {
 
-TEST(DesktopInput, AContactBeginsMovesAndIsGoneTheFrameAfterItLifts) {
-  DesktopInput input;
+TEST(ScreenContacts, AContactBeginsMovesAndIsGoneTheFrameAfterItLifts) {
+  ScreenContacts input;
   input.BeginFrame();
   input.Press(0, {100, 200});
   input.Move(0, {110, 220});
@@ -27,8 +27,8 @@ TEST(DesktopInput, AContactBeginsMovesAndIsGoneTheFrameAfterItLifts) {
   EXPECT_TRUE(input.contacts.empty());
 }
 
-TEST(DesktopInput, ATapWithinOneFrameStillShowsAsBeganAndLifted) {
-  DesktopInput input;
+TEST(ScreenContacts, ATapWithinOneFrameStillShowsAsBeganAndLifted) {
+  ScreenContacts input;
   input.BeginFrame();
   input.Press(0, {5, 5});
   input.Release(0, {5, 5});
@@ -42,8 +42,8 @@ TEST(DesktopInput, ATapWithinOneFrameStillShowsAsBeganAndLifted) {
   EXPECT_TRUE(input.IsDown(0));
 }
 
-TEST(DesktopInput, ContactsStayInTheOrderTheyTouchedDown) {
-  DesktopInput input;
+TEST(ScreenContacts, ContactsStayInTheOrderTheyTouchedDown) {
+  ScreenContacts input;
   input.Press(3, {0, 0});
   input.Press(1, {0, 0});
   input.Press(2, {0, 0});
@@ -54,13 +54,13 @@ TEST(DesktopInput, ContactsStayInTheOrderTheyTouchedDown) {
   EXPECT_EQ(input.contacts[1].fingerId, 2);
 }
 
-TEST(DesktopInput, CancellingLiftsEveryContactAsCancelled) {
-  DesktopInput input;
+TEST(ScreenContacts, CancellingLiftsEveryContactAsCancelled) {
+  ScreenContacts input;
   input.Press(0, {1, 1});
   input.Press(1, {2, 2});
   input.backPressed = input.anyKeyPressed = true;
   input.CancelAll();
-  for (const DesktopContact& c : input.contacts) {
+  for (const ScreenContact& c : input.contacts) {
     EXPECT_FALSE(c.down);
     EXPECT_TRUE(c.cancelled);
   }
@@ -70,8 +70,8 @@ TEST(DesktopInput, CancellingLiftsEveryContactAsCancelled) {
   EXPECT_FALSE(input.anyKeyPressed);
 }
 
-TEST(DesktopInput, MovesAndLiftsOfFingersThatAreNotDownAreIgnored) {
-  DesktopInput input;
+TEST(ScreenContacts, MovesAndLiftsOfFingersThatAreNotDownAreIgnored) {
+  ScreenContacts input;
   input.Move(4, {1, 1});
   input.Release(4, {1, 1});
   EXPECT_TRUE(input.contacts.empty());

@@ -1,4 +1,4 @@
-#include "game/progression/potion_multiplier_type.h"
+#include "game/saved_state/potion_multiplier_type.h"
 
 namespace game {
 

@@ -26,7 +26,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/progression/potion_multiplier_type.h"
+#include "game/saved_state/potion_multiplier_type.h"
 #include "platform/device/utc_time.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "game/progression/ole_automation_date.h"
+#include "game/saved_state/ole_automation_date.h"
 
 #include <chrono>
 #include <cmath>

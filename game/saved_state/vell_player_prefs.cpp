@@ -1,9 +1,11 @@
-#include "game/progression/vell_player_prefs.h"
+#include "game/saved_state/vell_player_prefs.h"
+
+#include "engine/core/context.h"
 
 #include <memory>
 
 #include "engine/core/log.h"
-#include "game/progression/ole_automation_date.h"
+#include "game/saved_state/ole_automation_date.h"
 #include "platform/device/clock.h"
 #include "platform/device/device.h"
 #include "platform/game_services/game_services_client.h"
@@ -24,8 +26,8 @@ struct Attached {
 };
 
 Attached& State() {
-  static Attached attached;
-  return attached;
+  static engine::InContext<Attached> attached;
+  return attached();
 }
 
 // A missing set-up is the app's fault, not the player's: keep the game running and say it once.
