@@ -72,8 +72,10 @@ BookTest::BookTest(std::vector<SpellSpec> spells, std::vector<std::string> defau
   int collections = 0;
   for (const SpellSpec& s : spells) {
     folder.Write("content/assets/Spells/" + s.key + ".json", EntityJson(s));
+    icons.Add({"icon_" + s.key, "icon.svg", {8, 8}, {}});
     collections = std::max(collections, s.collection + 1);
   }
+  icons.MakeCurrent();
   library.Load(folder / "content");
 
   engine::GameObject& managers = game.Dormant("Managers");

@@ -13,6 +13,7 @@
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator_controller_library.h"
 #include "engine/core/content_library.h"
+#include "engine/ui/sprite_catalogue.h"
 #include "engine/ui/text_table.h"
 #include "game/progression/items/item_manager.h"
 #include "game/progression/player/player.h"
@@ -72,6 +73,7 @@ class BookTest : public ::testing::Test {
   engine::AnimationSystem animation;
   engine::AnimatorControllerLibrary controllers;
   engine::TextTable texts;
+  engine::SpriteCatalogue icons;  // the spells' icons, one per spell written
   testsupport::TempFolder folder{"spell-book"};
   engine::ContentLibrary library;
 
