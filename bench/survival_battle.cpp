@@ -70,7 +70,7 @@ void BM_SurvivalBattle(benchmark::State& state) {
     options.saveDir = save.Path().string();
     app::GameHost host(options);
     host.Prepare();
-    app::BotPlayer bot(nullptr);
+    app::BotPlayer bot(nullptr, false);
     host.engine().SetInputSource(&bot);
     bool started = false;
     host.Start([&host, &started, &error] { started = app::StartRequestedBattle(host.options(), error); });

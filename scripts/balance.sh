@@ -4,6 +4,7 @@
 # several seeds; then survival by each of them. Then every spell at every rank, made the active spell
 # of its collection (the other collections keep a new player's spells): what it kills per cast on a
 # standard crowd, what that is worth per gold spent on it, and how many missions the bot wins with it.
+# Last, the campaign of a bot that spends its gold in the spell book between battles, from a fresh save.
 # Writes the tables to docs/balance.md (or the file given by --out). Uses the built skelvane-sim
 # (bash scripts/build.sh first).
 #
@@ -206,4 +207,61 @@ jq -rs --argjson seeds "$seeds" --argjson bosses "$bosses" --slurpfile spells "$
       | ($kills / ([$c[].seconds] | add) * 60) as $perMinute
       | "| \($s.key) | \($s.collection) | \($rank) | \($gold) | \(if $casts > 0 then ($kills / $casts | r1) else "-" end) | \($perMinute | r1) | \($perMinute * 1000 / $gold | r1) | \([$m[] | select(.result == "won")] | length)/\($m | length) |")
 ' "$results" >"$out"
+
+# ---- campaign: a player who spends as they go -----------------------------------------------------
+# Each seed starts from a fresh save and plays the missions in order with the bot, a lost mission again
+# (up to campaign_tries battles, each from a seed of its own), and after every battle the bot shops in
+# the spell book through its screens (`--player bot` in a run that starts no battle). A seed that loses
+# a mission campaign_tries times stalls there. The shop opens the book from the main menu, as a player does.
+campaign_tries=5
+shop_seconds=30
+campaign() {
+  local seed="$1" save="$work/campaign-save.$1" battles=0 m tries summary result shop
+  for ((m = first; m <= last; m++)); do
+    tries=0
+    while :; do
+      tries=$((tries + 1))
+      battles=$((battles + 1))
+      if ! summary=$("$sim" --save-dir "$save" --mission "$m" --player bot \
+                       --seed $((seed * 1000 + battles)) --max-seconds "$mission_seconds" --json 2>"$work/log.campaign.$seed"); then
+        echo "balance.sh: campaign seed $seed mission $m failed:" >&2
+        tail -5 "$work/log.campaign.$seed" >&2
+        return 255
+      fi
+      result=$(jq -r .result <<<"$summary")
+      shop=$("$sim" --save-dir "$save" --player bot --max-seconds "$shop_seconds" --json \
+        2>"$work/log.campaign.$seed") || { echo "balance.sh: campaign seed $seed: shopping failed" >&2; return 255; }
+      if [ "$result" = won ]; then
+        jq -c --argjson seed "$seed" --argjson mission "$m" --argjson tries "$tries" --argjson left "$(jq .player.gold <<<"$shop")" \
+          '{seed: $seed, mission: $mission, tries: $tries, level: .player.level, gold: .player.gold, spent: (.player.gold - $left)}' <<<"$summary"
+        break
+      fi
+      if [ "$tries" -ge "$campaign_tries" ]; then
+        jq -nc --argjson seed "$seed" --argjson mission "$m" '{seed: $seed, mission: $mission, stalled: true}'
+        return 0
+      fi
+    done
+  done
+}
+export -f campaign
+export campaign_tries shop_seconds first last
+campaign_results="$work/campaign"
+seq 1 "$seeds" | xargs -P "$jobs" -L 1 bash -c 'campaign "$@"' _ >"$campaign_results"
+
+jq -rs --argjson seeds "$seeds" --argjson tries "$campaign_tries" '
+  "",
+    "Campaign (a fresh save per seed plays the missions in order with the bot, a lost one again up to \($tries) battles,",
+    "and spends its gold in the spell book after every battle: the cheapest spell it can buy, else an upgrade of the",
+    "spell it casts most). Each row: the seeds that won the mission of the \($seeds), the mean battles it took them,",
+    "and their mean level, gold after it, and gold then spent in the book.",
+    "",
+    "| mission | won | battles | level | gold | spent |",
+    "|---|---|---|---|---|---|",
+    ([.[] | select(.stalled | not)] | group_by(.mission)[]
+      | "| \(.[0].mission) | \(length)/\($seeds) | \([.[].tries] | add / length * 10 | round / 10) | \([.[].level] | add / length | round) | \([.[].gold] | add / length | round) | \([.[].spent] | add / length | round) |"),
+    "",
+    (if ([.[] | select(.stalled)] | length) == 0 then "No seed stalled."
+     else "Stalled (lost \($tries) battles in a row): " + ([.[] | select(.stalled)] | sort_by(.seed) | [.[] | "seed \(.seed) at mission \(.mission)"] | join(", ")) + "."
+     end)
+' "$campaign_results" >>"$out"
 echo "balance.sh: wrote $out"

@@ -49,6 +49,10 @@ void BotPlayer::Poll(const engine::Time& time, engine::RawInputFrame& frame) {
   ++polls_;
   if (alongside_) alongside_->Poll(time, frame);
   const double now = time.unscaledTime;
+  if (shops_ && game::GameManager::State() != game::GameState::PLAY) {
+    if (engine::World* world = engine::World::Current()) shopper_.Poll(*world, now, frame);
+    return;
+  }
   if (performing_) {
     if (!Perform(now, frame)) {
       performing_.reset();

@@ -8,10 +8,12 @@
 // A collection's gesture is the first the game's table gives it (game/spells/casting_gestures.h),
 // made well past the scene's gesture thresholds, starting on the group. One gesture at a time, with
 // a frame of no touch between two.
+// Told to shop, it spends its gold in the spell book whenever no battle runs (bot_shopper.h).
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "app/common/bot_shopper.h"
 #include "engine/input/input_source.h"
 #include "engine/math/math.h"
 
@@ -20,7 +22,9 @@ namespace app {
 class BotPlayer : public engine::InputSource {
  public:
   // `alongside`: another source whose contacts and actions still play (an input script), or null.
-  explicit BotPlayer(engine::InputSource* alongside) : alongside_(alongside) {}
+  // `shops`: between battles the bot spends its gold in the spell book (a run that neither starts a
+  // battle nor follows a script of its own).
+  BotPlayer(engine::InputSource* alongside, bool shops) : alongside_(alongside), shops_(shops) {}
 
   void Poll(const engine::Time& time, engine::RawInputFrame& frame) override;
 
@@ -41,6 +45,8 @@ class BotPlayer : public engine::InputSource {
   bool Perform(double now, engine::RawInputFrame& frame);
 
   engine::InputSource* alongside_;
+  bool shops_;
+  BotShopper shopper_;
   std::optional<Performance> performing_;
   bool restFrame_ = false;
   uint64_t polls_ = 0;

@@ -22,6 +22,7 @@
 #include "game/ui/menus/daily_gift_register.h"
 #include "game/ui/menus/quests_register.h"
 #include "game/ui/menus/register_ui_menus.h"
+#include "game/ui/menus/register_spell_book.h"
 
 namespace app {
 
@@ -51,6 +52,7 @@ void RegisterAllTypes() {
   game::RegisterSpellEffectTypes(r);
   game::RegisterUiBattleTypes(r);
   game::RegisterUiMenusTypes(r);
+  game::RegisterSpellBookTypes(r);
   game::RegisterQuestsScreenTypes(r);
   game::RegisterDailyGiftTypes(r);
 }

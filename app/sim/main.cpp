@@ -86,7 +86,7 @@ int Run(int argc, char** argv) {
     script.Load(options.inputFile);
     host.engine().SetInputSource(&script.source());
   }
-  app::BotPlayer bot(options.inputFile.empty() ? nullptr : &script.source());
+  app::BotPlayer bot(options.inputFile.empty() ? nullptr : &script.source(), !options.mission && !options.survival && options.inputFile.empty());
   if (options.player == app::PlayerKind::Bot) host.engine().SetInputSource(&bot);
   app::TraceHooks hooks(host, trace);
   app::BattlefieldTraceHooks battleHooks(trace);

@@ -226,7 +226,7 @@ int Run(int argc, char** argv) {
   }
   engine::InputSource* scripted = host.options().inputFile.empty() ? nullptr : &script.source();
   // The bot plays alongside the script, as in the simulator, and a person's own touches still count.
-  app::BotPlayer bot(scripted);
+  app::BotPlayer bot(scripted, !host.options().mission && !host.options().survival && host.options().inputFile.empty());
   const int status = Play(host, *window, *renderer, *atlas, windowOptions,
                           host.options().player == app::PlayerKind::Bot ? &bot : scripted, trace);
   std::string outputError;

@@ -19,7 +19,7 @@ Graphic* Selectable::Target() const {
 }
 
 void Selectable::OnCreate() {
-  if (const auto* image = dynamic_cast<const Image*>(Target())) normalSprite_ = image->sprite;
+  if (const auto* image = dynamic_cast<const Image*>(Target())) normalSprite_ = shownSprite_ = image->sprite;
   ShowState();
 }
 
@@ -51,10 +51,13 @@ void Selectable::ShowState() {
     target->tint = !enabled ? disabledColor : pressed_ ? pressedColor : normalColor;
   } else if (transition == Transition::SpriteSwap) {
     if (auto* image = dynamic_cast<Image*>(target)) {
+      // A sprite that someone else gave the image since (a row showing its state) is its new own.
+      if (image->sprite != shownSprite_) normalSprite_ = image->sprite;
       const std::string& wanted = !enabled && !disabledSprite.empty() ? disabledSprite
                                   : enabled && pressed_ && !pressedSprite.empty() ? pressedSprite
                                                                                   : normalSprite_;
       if (image->sprite != wanted) image->sprite = wanted;
+      shownSprite_ = wanted;
     }
   }
 }

@@ -4,7 +4,8 @@
 //   ColorTint   the graphic is tinted NormalColor, PressedColor while held, DisabledColor when not
 //               interactable;
 //   SpriteSwap  the target image shows PressedSprite while held, DisabledSprite when not interactable
-//               (an empty name keeps its own sprite);
+//               (an empty name keeps its own sprite); a sprite that code gives the image becomes its
+//               own, shown whenever the control is neither held nor disabled;
 //   None        nothing changes.
 // The target graphic is `TargetGraphic`, or the graphic on the control's own object.
 #include <string>
@@ -51,6 +52,7 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
   void ShowState();
   bool pressed_ = false;
   std::string normalSprite_;  // the target image's own, put back when the state ends
+  std::string shownSprite_;   // what this control last gave the image
 };
 
 }  // namespace engine

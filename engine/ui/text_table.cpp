@@ -84,4 +84,11 @@ void TextKeyCodec::Load(const nlohmann::json& value, void* field, LoadContext& c
   if (!table || !table->Has(key)) throw FieldError("no text with the key '" + key + "' in texts/");
 }
 
+void TextOfKeyCodec::Load(const nlohmann::json& value, void* field, LoadContext& ctx) const {
+  static const TextKeyCodec key;
+  key.Load(value, field, ctx);
+  auto& text = *static_cast<std::string*>(field);
+  if (!text.empty()) text = TextTable::Current()->Get(text);
+}
+
 }  // namespace engine

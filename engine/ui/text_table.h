@@ -69,4 +69,11 @@ struct TextKeyCodec final : FieldTraits<std::string> {
   std::string TypeName() const override { return "text key"; }
 };
 
+// A field that content gives as a key of the table and that holds the key's text once loaded (a data
+// asset's display name): readers get the text, the content names it. Empty for none.
+struct TextOfKeyCodec final : FieldTraits<std::string> {
+  void Load(const nlohmann::json& value, void* field, LoadContext& ctx) const override;
+  std::string TypeName() const override { return "text key"; }
+};
+
 }  // namespace engine

@@ -22,17 +22,25 @@ void Toggle::SetIsOn(bool on, bool notify) {
   valueChanged.Raise(on);
 }
 
+void Toggle::SetGroup(ToggleGroup* g) {
+  if (ToggleGroup* old = group.Get(); old && active_) std::erase(old->toggles_, this);
+  group = g;
+  if (g && active_) g->toggles_.push_back(this);
+}
+
 void Toggle::OnCreate() {
   Selectable::OnCreate();
   ShowMark();
 }
 
 void Toggle::OnActivate() {
+  active_ = true;
   if (ToggleGroup* g = group.Get()) g->toggles_.push_back(this);
 }
 
 void Toggle::OnDeactivate() {
   Selectable::OnDeactivate();
+  active_ = false;
   if (ToggleGroup* g = group.Get()) std::erase(g->toggles_, this);
 }
 

@@ -24,6 +24,8 @@ class Toggle : public Selectable, public PointerClickHandler {
   bool IsOn() const { return isOn_; }
   // Sets the state and, when it changes and `notify`, calls the notices.
   void SetIsOn(bool on, bool notify = true);
+  // Leaves its group (if any) and joins `g` (none when null), at once when it is active.
+  void SetGroup(ToggleGroup* g);
 
   void OnCreate() override;
   void OnActivate() override;
@@ -35,6 +37,7 @@ class Toggle : public Selectable, public PointerClickHandler {
   friend class ToggleGroup;
   void ShowMark();
   bool isOn_ = false;
+  bool active_ = false;  // between OnActivate and OnDeactivate: a member of its group's list
 };
 
 }  // namespace engine

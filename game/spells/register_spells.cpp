@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip_field.h"
 #include "engine/core/reflection.h"
 #include "engine/ui/sprite_catalogue.h"
+#include "engine/ui/text_table.h"
 #include "game/spells/spell_class_builder.h"
 #include "game/spells/spell_collection.h"
 #include "game/spells/spell_entity.h"
@@ -16,6 +17,7 @@ const engine::SpriteNameCodec kSpriteName;
 }  // namespace
 
 void RegisterSpellTypes(engine::TypeRegistry& registry) {
+  static const engine::TextOfKeyCodec textOfKey;
   RegisterSpellClass<Spell>(registry, "Spell")
       .Stat("Cooldown", &Spell::Cooldown, {"Cooldown", "{0}s"})
       .Field("Price", &Spell::Price)
@@ -23,9 +25,9 @@ void RegisterSpellTypes(engine::TypeRegistry& registry) {
   registry.Asset<SpellEntity>("SpellEntity")
       .Field("Icon", &SpellEntity::Icon, {.codec = &kSpriteName})
       .Field("Name", &SpellEntity::Name, {.required = true})
-      .Field("Description", &SpellEntity::Description)
+      .Field("Description", &SpellEntity::Description, {.codec = &textOfKey})
       .Field("HasTutorial", &SpellEntity::HasTutorial)
-      .Field("Tutorial", &SpellEntity::Tutorial)
+      .Field("Tutorial", &SpellEntity::Tutorial, {.codec = &textOfKey})
       .Field("Key", &SpellEntity::Key, {.required = true})
       .Field("MinLevelPlayer", &SpellEntity::MinLevelPlayer)
       .Field("Levels", &SpellEntity::Levels, {.required = true})

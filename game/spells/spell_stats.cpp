@@ -1,6 +1,7 @@
 #include "game/spells/spell_stats.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -50,18 +51,38 @@ void SpellStats::Mark(std::type_index owner, SpellStats stats, std::function<std
   marks.push_back({std::make_unique<SpellStats>(std::move(stats)), std::move(read)});
 }
 
-std::vector<SpellStats::Line> SpellStats::Of(const Spell& spell) {
+namespace {
+
+// The record's class and its bases, base first.
+std::vector<const engine::TypeInfo*> ClassChain(const Spell& spell) {
   std::vector<const engine::TypeInfo*> chain;
   for (const engine::TypeInfo* t = engine::TypeRegistry::Global().Find(std::type_index(typeid(spell))); t; t = t->base)
     chain.insert(chain.begin(), t);
   if (chain.empty()) chain.push_back(engine::TypeRegistry::Global().Find<Spell>());
+  return chain;
+}
+
+void AppendMarked(const engine::TypeInfo* t, const Spell& spell, bool reversed, std::vector<SpellStats::Line>& lines) {
+  if (!t) return;
+  auto it = Table().find(t->type);
+  if (it == Table().end()) return;
+  const size_t from = lines.size();
+  for (const Marked& m : it->second) lines.push_back({m.stats.get(), m.read(*m.stats, spell)});
+  if (reversed) std::reverse(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end());
+}
+
+}  // namespace
+
+std::vector<SpellStats::Line> SpellStats::Of(const Spell& spell) {
   std::vector<Line> lines;
-  for (const engine::TypeInfo* t : chain) {
-    if (!t) continue;
-    auto it = Table().find(t->type);
-    if (it == Table().end()) continue;
-    for (const Marked& m : it->second) lines.push_back({m.stats.get(), m.read(*m.stats, spell)});
-  }
+  for (const engine::TypeInfo* t : ClassChain(spell)) AppendMarked(t, spell, false, lines);
+  return lines;
+}
+
+std::vector<SpellStats::Line> SpellStats::InDisplayOrder(const Spell& spell) {
+  const std::vector<const engine::TypeInfo*> chain = ClassChain(spell);
+  std::vector<Line> lines;
+  for (size_t i = 0; i < chain.size(); ++i) AppendMarked(chain[i], spell, i + 1 == chain.size() && i > 0, lines);
   return lines;
 }
 

@@ -35,6 +35,9 @@ struct SpellStats {
   };
   // Every marked field of the record's class, base classes first.
   static std::vector<Line> Of(const Spell& spell);
+  // As the spell book lists them: the inherited fields first (Cooldown), then the record's own class's
+  // in the reverse of the order it marked them.
+  static std::vector<Line> InDisplayOrder(const Spell& spell);
 
   // Marks a field of spell class `owner`; `read` formats its value from a record of that class.
   static void Mark(std::type_index owner, SpellStats stats, std::function<std::string(const SpellStats&, const Spell&)> read);

@@ -164,6 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadEntity{"NegativeCooldown",
                   (std::string(R"("Key": "Odd", "CollectionIndex": 0, "Levels": [)") + kRank + R"(, {"type": "CountingSpell", "Cooldown": -1},)" + kRank + "]"),
                   "content/assets/Spells/Odd.json: Spells/Odd: SpellEntity.Levels[1].Cooldown: expected at least 0, got -1"},
+        BadEntity{"DescriptionNotInTheTexts",
+                  (std::string(R"("Key": "Odd", "CollectionIndex": 0, "Description": "SpellOddDescription", "Levels": [)") + kRank + "," +
+                   kRank + "," + kRank + "]"),
+                  "content/assets/Spells/Odd.json: Spells/Odd: SpellEntity.Description: no text with the key "
+                  "'SpellOddDescription' in texts/"},
         BadEntity{"NoKey", R"("CollectionIndex": 0, "Levels": [])",
                   "content/assets/Spells/Odd.json: Spells/Odd: SpellEntity.Key: missing (required)"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -45,7 +45,7 @@ class Game {
     script_ = std::make_unique<app::GameInputScript>(host_);
     script_->Load(host_.options().inputFile);
     host_.engine().SetInputSource(&script_->source());
-    bot_ = std::make_unique<app::BotPlayer>(&script_->source());
+    bot_ = std::make_unique<app::BotPlayer>(&script_->source(), /*shops=*/false);
     hooks_ = std::make_unique<app::TraceHooks>(host_, trace_);
     battleHooks_ = std::make_unique<app::BattlefieldTraceHooks>(trace_);
     spellHooks_ = std::make_unique<app::SpellTraceHooks>(trace_);

@@ -14,7 +14,7 @@ SampleScreenContent::SampleScreenContent() {
   Write("scenes/scenes.json", R"({"scenes": ["SampleScreen"]})");
 }
 
-UiSession::UiSession(fs::path content) : content_(std::move(content)) {
+UiSession::UiSession(fs::path content, fs::path saveDir) : content_(std::move(content)), saveDir_(std::move(saveDir)) {
   if (content_.empty()) {
     ownContent_ = std::make_unique<SampleScreenContent>();
     content_ = ownContent_->Path();
@@ -48,7 +48,7 @@ const SimOutput& UiSession::Run(std::vector<std::string> args) {
   if (std::find(args.begin(), args.end(), "--max-seconds") == args.end())
     args.insert(args.end(), {"--max-seconds", fmt::format("{}", now_ + 1)});
   args.insert(args.end(), {"--input", input.string(), "--ui-dump", dump.string()});
-  output_ = RunSim({args, content_});
+  output_ = RunSim({args, content_, saveDir_});
   const std::string text = ReadFile(dump);
   dump_ = text.empty() ? Json() : Json::parse(text);
   return output_;

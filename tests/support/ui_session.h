@@ -27,8 +27,9 @@ class SampleScreenContent : public ContentCopy {
 
 class UiSession {
  public:
-  // `content`: the content to run; empty for a SampleScreenContent of the session's own.
-  explicit UiSession(std::filesystem::path content = {});
+  // `content`: the content to run; empty for a SampleScreenContent of the session's own. `saveDir`:
+  // the saved state to play on; empty for a fresh one each run.
+  explicit UiSession(std::filesystem::path content = {}, std::filesystem::path saveDir = {});
 
   // A tap on the element at the session's current time; the time then moves on by a quarter second,
   // long enough for a button's click to have been handled.
@@ -56,6 +57,7 @@ class UiSession {
 
   std::unique_ptr<SampleScreenContent> ownContent_;
   std::filesystem::path content_;
+  std::filesystem::path saveDir_;
   TempFolder folder_{"ui-session"};
   std::string script_;
   double now_ = 0.5;  // after the scenes have loaded

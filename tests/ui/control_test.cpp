@@ -123,6 +123,27 @@ TEST_F(ControlTest, APressTintsTheButtonUntilTheRelease) {
   EXPECT_EQ(a.Target()->tint, a.normalColor);
 }
 
+TEST_F(ControlTest, ASpriteSwapShowsThePressedSpriteAndKeepsASpriteCodeGaveItSince) {
+  Button& a = AddButton("A", {100, 100});
+  auto& image = static_cast<Image&>(*a.Target());
+  image.sprite = "Buy";
+  a.transition = Transition::SpriteSwap;
+  a.pressedSprite = "BuyPressed";
+  Frame();
+  Down({150, 150});
+  EXPECT_EQ(image.sprite, "BuyPressed");
+  Up();
+  EXPECT_EQ(image.sprite, "Buy");
+  image.sprite = "Upgrade";  // the state it shows changed
+  a.pressedSprite = "UpgradePressed";
+  Frame();
+  EXPECT_EQ(image.sprite, "Upgrade");
+  Down({150, 150});
+  EXPECT_EQ(image.sprite, "UpgradePressed");
+  Up();
+  EXPECT_EQ(image.sprite, "Upgrade");
+}
+
 TEST_F(ControlTest, AListenerThatRemovesItselfHearsOneClick) {
   Button& a = AddButton("A", {100, 100});
   int heard = 0;

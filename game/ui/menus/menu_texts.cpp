@@ -7,6 +7,8 @@
 #include "game/ui/menus/daily_gift_texts.h"
 #include "game/ui/menus/quests_panel.h"
 #include "game/ui/menus/quests_texts.h"
+#include "game/ui/menus/spell_book_panel.h"
+#include "game/ui/menus/spell_book_texts.h"
 #include "game/ui/menus/ui_hidle_panel.h"
 #include "game/ui/menus/ui_leaderboard_panel.h"
 #include "game/ui/menus/ui_levels_panel.h"
@@ -31,7 +33,7 @@ std::string MenuText(MenuTextKey key) { return engine::TextTable::Lookup(key.key
 
 void CheckMenuTexts(const engine::World& world) {
   if (!HoldsAnyOf<UiTransitionScene, UiHidlePanel, UiLevelsPanel, UiPreOnGamePanel, UiLeaderboardPanel, UiQuestsPanel,
-                  UiGiftButton>(world))
+                  UiGiftButton, UiSpellBookPanel>(world))
     return;
   const engine::TextTable* table = engine::TextTable::Current();
   if (!table) throw engine::ContentError("texts", "", "", "no texts table is loaded; the menus need one");
@@ -39,6 +41,7 @@ void CheckMenuTexts(const engine::World& world) {
   table->Require(kQuestsScreenTexts, "the quests screen's rows");
   table->Require(kContinuousQuestTexts, "the continuous quests");
   table->Require(kDailyGiftTexts, "the gift's button and panel");
+  table->Require(kSpellBookTexts, "the spell book");
 }
 
 }  // namespace game
