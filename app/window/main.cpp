@@ -108,12 +108,20 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
   SteadyFrameClock clock;
   app::FramePacing pacing(clock);
   const bool measured = windowOptions.frames > 0;
+  const bool shooting = measured && !windowOptions.screenshotPath.empty();
   const float fixedStep = static_cast<float>(host.options().dt);
   float step = fixedStep;
   int vsync = -1;
   RenderFrame frame;
   WindowEvents events;
   int frames = 0;
+  bool drawn = false;
+  const auto draw = [&] {
+    builder.Build(host.world(), TargetOf(window.Screen()), frame);
+    canvases.Build(host.world(), frame);
+    renderer.BeginFrame();
+    renderer.Submit(frame);
+  };
   while (true) {
     window.PollEvents(events, contacts);
     if (events.quitRequested) break;
@@ -125,14 +133,15 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
     // The back key in the main menu quits: after this frame, as a phone closes the app.
     if (host.services().application->QuitRequested()) break;
 
-    builder.Build(host.world(), TargetOf(window.Screen()), frame);
-    canvases.Build(host.world(), frame);
-    renderer.BeginFrame();
-    renderer.Submit(frame);
     ++frames;
-    if (measured && frames >= windowOptions.frames) break;
-    if (host.options().maxSecondsGiven && host.world().time().time >= host.options().maxSeconds) break;
-    window.Present();
+    const bool last = (measured && frames >= windowOptions.frames) ||
+                      (host.options().maxSecondsGiven && host.world().time().time >= host.options().maxSeconds);
+    // A screenshot keeps only its last frame: the frames before it are stepped and not drawn, which
+    // leaves the game the same (it never reads what was drawn) and spares the renderer all but one.
+    drawn = !shooting || last;
+    if (drawn) draw();
+    if (last) break;
+    if (drawn) window.Present();
     if (const int asked = game::ApplicationSettings::VSyncCount(); asked != vsync) {
       window.SetVSync(asked > 0);
       vsync = asked;
@@ -142,6 +151,7 @@ int Play(app::GameHost& host, engine::SdlWindow& window, engine::Gles3Renderer& 
 
   int status = 0;
   if (!windowOptions.screenshotPath.empty()) {
+    if (!drawn) draw();  // the window was closed before the last frame
     PixelImage image;
     renderer.CaptureViewport(image);
     std::string png;

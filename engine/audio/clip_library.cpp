@@ -59,8 +59,12 @@ void AudioClipLibrary::LoadFile(const std::filesystem::path& file, Clips& into, 
                                      "all the game's sounds together may",
                                      noteSeconds, kMaxNoteSecondsPerLibrary));
   }
+  // Rendered when first played: a run that never plays a sound (or has no device) renders none.
   for (const SoundDefinition& sound : sounds)
-    Add(into, std::make_shared<const AudioClip>(RenderSound(sound, sampleRate_)), file);
+    Add(into,
+        std::make_shared<const AudioClip>(sound.name, sampleRate_, 1,
+                                          [sound, rate = sampleRate_] { return RenderSound(sound, rate).Samples(); }),
+        file);
 }
 
 void AudioClipLibrary::Add(Clips& clips, AudioClipPtr clip, const std::filesystem::path& file) {

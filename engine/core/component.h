@@ -42,8 +42,9 @@ class Component : public Object {
   virtual void OnCreate() {}
   virtual void OnActivate() {}
   virtual void OnFirstFrame() {}
-  virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
+  // The base bodies note that the type has none of its own, so that the world stops calling them.
+  virtual void OnUpdate() { updates_ = false; }
+  virtual void OnLateUpdate() { lateUpdates_ = false; }
   virtual void OnDeactivate() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerBegin(const TriggerContact&) {}
@@ -78,6 +79,9 @@ class Component : public Object {
   // coming to life, so the object's state alone cannot say which of the two a component heard last.
   bool activated_ = false;
   bool pendingDestroy_ = false;
+  // Until the base OnUpdate / OnLateUpdate is reached, the component is on the world's list for it.
+  bool updates_ = true;
+  bool lateUpdates_ = true;
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   if (world_ && activeInHierarchy_) {
     // Created and activated at once, as the object is already running.
-    world_->order_.push_back(&c);
+    world_->ListCreated(c);
     c.created_ = true;
     c.OnCreate();
     world_->ActivateComponent(c);

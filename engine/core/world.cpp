@@ -116,7 +116,7 @@ void World::CreateAndActivate(std::vector<Component*>& toCreate, std::vector<Com
     // becomes active instead.
     if (c->created_ || !c->gameObject().activeInHierarchy_) continue;
     c->created_ = true;
-    order_.push_back(c);
+    ListCreated(*c);
     c->OnCreate();
   }
   for (Component* c : toActivate) ActivateComponent(*c);
@@ -202,7 +202,25 @@ void World::DestroyComponentNow(Component& c) {
   }
   StopRoutines(c);
   CancelCalls(c, nullptr);
-  std::replace(order_.begin(), order_.end(), &c, static_cast<Component*>(nullptr));
+  Unlist(c);
+}
+
+void World::ListCreated(Component& c) {
+  order_.push_back(&c);
+  unstarted_.push_back(&c);
+  if (c.updates_) updaters_.push_back(&c);
+  if (c.lateUpdates_) lateUpdaters_.push_back(&c);
+}
+
+void World::Unlist(Component& c) {
+  if (!c.created_) return;
+  const auto drop = [&c](std::vector<Component*>& list) {
+    std::replace(list.begin(), list.end(), &c, static_cast<Component*>(nullptr));
+  };
+  drop(order_);
+  if (!c.started_) drop(unstarted_);
+  drop(updaters_);
+  drop(lateUpdaters_);
 }
 
 void World::DestroyNow(GameObject& object) {
@@ -223,7 +241,7 @@ void World::DestroyNow(GameObject& object) {
       if (c->created_) c->OnDestroy();
       StopRoutines(*c);
       CancelCalls(*c, nullptr);
-      std::replace(order_.begin(), order_.end(), c.get(), static_cast<Component*>(nullptr));
+      Unlist(*c);
     }
   if (Transform* p = object.transform().Parent()) p->DetachChild(&object.transform());
   object.transform().parent_ = nullptr;
@@ -267,7 +285,8 @@ void World::FlushDestroyed() {
 }
 
 void World::Compact() {
-  if (std::find(order_.begin(), order_.end(), nullptr) != order_.end()) std::erase(order_, nullptr);
+  for (auto* list : {&order_, &unstarted_, &updaters_, &lateUpdaters_})
+    if (std::find(list->begin(), list->end(), nullptr) != list->end()) std::erase(*list, nullptr);
   std::erase_if(routines_, [](const RoutineEntry& e) { return !e.handle; });
   std::erase_if(calls_, [](const DelayedCall& c) { return !c.live; });
 }
@@ -356,6 +375,17 @@ void World::RunPhase(FramePhase phase) {
   for (FrameSystem* s : systems_[static_cast<int>(phase)]) s->Step(*this, phase);
 }
 
+void World::CallEach(std::vector<Component*>& list, size_t count, void (Component::*phase)(),
+                     bool Component::*stillCalled) {
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = list[i];
+    if (!c || !c->started_ || c->pendingDestroy_ || !c->gameObject().activeInHierarchy_) continue;
+    (c->*phase)();
+    // Reaching the base body once says the type has nothing to do in this phase, ever.
+    if (list[i] == c && !(c->*stillCalled)) list[i] = nullptr;
+  }
+}
+
 void World::Step(float rawSeconds) {
   MakeCurrent();
   inStep_ = true;
@@ -363,25 +393,22 @@ void World::Step(float rawSeconds) {
   RunPhase(FramePhase::Input);
   RunPhase(FramePhase::Physics);
   // Components made during this frame's steps begin next frame.
-  const size_t count = order_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = order_[i];
-    if (c && !c->started_ && !c->pendingDestroy_ && c->gameObject().activeInHierarchy_) {
+  const size_t starting = unstarted_.size();
+  const size_t updating = updaters_.size();
+  const size_t lateUpdating = lateUpdaters_.size();
+  for (size_t i = 0; i < starting; ++i) {
+    Component* c = unstarted_[i];
+    if (c && !c->pendingDestroy_ && c->gameObject().activeInHierarchy_) {
       c->started_ = true;
+      unstarted_[i] = nullptr;
       c->OnFirstFrame();
     }
   }
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = order_[i];
-    if (c && c->started_ && !c->pendingDestroy_ && c->gameObject().activeInHierarchy_) c->OnUpdate();
-  }
+  CallEach(updaters_, updating, &Component::OnUpdate, &Component::updates_);
   RunRoutines();
   RunDelayedCalls();
   RunPhase(FramePhase::Animation);
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = order_[i];
-    if (c && c->started_ && !c->pendingDestroy_ && c->gameObject().activeInHierarchy_) c->OnLateUpdate();
-  }
+  CallEach(lateUpdaters_, lateUpdating, &Component::OnLateUpdate, &Component::lateUpdates_);
   RunPhase(FramePhase::Particles);
   RunPhase(FramePhase::Render);
   FlushDestroyed();

@@ -179,6 +179,9 @@ class World {
   void FlushDestroyed();
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& c);
+  void ListCreated(Component& c);
+  void CallEach(std::vector<Component*>& list, size_t count, void (Component::*phase)(), bool Component::*stillCalled);
+  void Unlist(Component& c);
   void ReapRoutines();
   ActivationScratch& Scratch();
   void StepSceneLoads();
@@ -189,6 +192,11 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Component*> order_;  // creation order; null where destroyed until compacted
+  // The same order, kept to the components each step phase still has to call: those not yet started,
+  // and those with an OnUpdate / OnLateUpdate of their own (null where dropped, until compacted).
+  std::vector<Component*> unstarted_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;
   std::vector<FrameSystem*> systems_[static_cast<int>(FramePhase::Count)];

@@ -5,7 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
+#include "engine/audio/synth/sound_definition_reader.h"
+#include "engine/audio/synth/sound_renderer.h"
 #include "engine/core/content_error.h"
 #include "tests/audio/wav_bytes.h"
 
@@ -48,6 +52,22 @@ TEST_F(ClipLibraryTest, LoadsSoundFilesAndWavsOfAFolderByName) {
   EXPECT_EQ(library.Find("roar")->SampleRate(), 22050) << "a WAV keeps its own";
   EXPECT_EQ(library.Find("missing"), nullptr);
   EXPECT_EQ(AudioClipLibrary::Current(), &library) << "content now resolves clip names through it";
+}
+
+// Sounds render when first read, on whichever thread reads first: two at once get the one rendering.
+TEST_F(ClipLibraryTest, ASoundFirstReadOnTwoThreadsAtOnceHasTheSamplesItRendersTo) {
+  const auto file = Write("effects.json", R"({"clips": [)" + Clip("coin") + "]}");
+  AudioClipLibrary library(44100);
+  library.LoadFolder(folder_);
+  const AudioClipPtr clip = library.Find("coin");
+  const std::vector<float>* read[2] = {};
+  std::thread other([&] { read[0] = &clip->Samples(); });
+  read[1] = &clip->Samples();
+  other.join();
+  EXPECT_EQ(read[0], read[1]);
+  const AudioClip expected = RenderSound(LoadSoundDefinitionFile(file).at(0), 44100);
+  EXPECT_EQ(clip->Samples(), expected.Samples());
+  EXPECT_EQ(clip->Frames(), expected.Frames());
 }
 
 TEST_F(ClipLibraryTest, ANameUsedTwiceIsRefusedNamingBothFiles) {
