@@ -1,6 +1,8 @@
 #include "engine/core/object.h"
 
+#include <functional>
 #include <memory>
+#include <queue>
 #include <vector>
 
 #include "engine/core/context.h"
@@ -8,10 +10,12 @@
 
 namespace engine {
 namespace {
-// One game's numbering of its objects (object_number.h).
+// One game's numbering of its objects (object_number.h). The lowest freed number is reused first, so
+// the numbers do not depend on the order in which a batch of objects is destroyed (which differs
+// between standard libraries: one destroys a vector's elements front to back, another back to front).
 struct Numbering {
   uint32_t next = 1;
-  std::vector<uint32_t> free;
+  std::priority_queue<uint32_t, std::vector<uint32_t>, std::greater<>> free;
 };
 // Slot 0 stays empty so that the zero id is "none". Freed slots are reused with a new generation.
 struct Slot {
@@ -54,8 +58,8 @@ Object::Object() {
   if (!numbering) numbering = std::make_shared<Numbering>();
   s.numbering = numbering;
   if (!numbering->free.empty()) {
-    s.number = numbering->free.back();
-    numbering->free.pop_back();
+    s.number = numbering->free.top();
+    numbering->free.pop();
   } else {
     s.number = numbering->next++;
   }
@@ -67,7 +71,7 @@ Object::~Object() {
   s.object = nullptr;
   ++s.generation;
   r.free.push_back(id_.index);
-  if (s.numbering) s.numbering->free.push_back(s.number);
+  if (s.numbering) s.numbering->free.push(s.number);
   s.numbering.reset();
   s.number = 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // An object's number within its game (its context), for what a run reports, never for finding the
-// object: given as identities are, a freed number reused first, but counted per context, so a game
+// object: the lowest freed number reused first, counted per context, so a game
 // numbers its objects alike whether or not another game shares the process. 0 for an object made
 // outside any context.
 #include <cstdint>
