@@ -40,6 +40,9 @@
 #include "engine/ui/canvas_frame_builder.h"
 #include "engine/ui/sprite_catalogue.h"
 
+// For whoever measures the page: game time, which falls behind real time when frames run long.
+EM_JS(void, PublishGameSeconds, (double seconds), { Module.gameSeconds = seconds; });
+
 namespace {
 
 constexpr const char* kProgram = "skelvane";
@@ -134,8 +137,7 @@ int PlayFrame() {
   page.renderer->BeginFrame();
   page.renderer->Submit(page.frame);
   engine::lasting_storage::WriteBackIfChanged(kSaveFolder);
-  // For whoever measures the page: game time, which falls behind real time when frames run long.
-  EM_ASM({ Module.gameSeconds = $0; }, page.host->world().time().time);
+  PublishGameSeconds(page.host->world().time().time);
   if (page.options.maxSecondsGiven && page.host->world().time().time >= page.options.maxSeconds)
     return static_cast<int>(app::ExitStatus::Completed);
   return kPlaysOn;
